@@ -1,0 +1,30 @@
+// The subcommands of quorvel-cli. Each registers itself on the application;
+// main() only parses the arguments and runs what was chosen.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <iosfwd>
+
+namespace quorvel::cli {
+
+// Streams the commands read from and write to (tests pass string streams).
+struct Streams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+  bool inIsTerminal = false;
+};
+
+// Each Add...Command registers a subcommand and returns the action to run when
+// it was chosen; the action returns the process exit status.
+using CommandAction = std::function<int(Streams&)>;
+
+void AddThaiCommand(CLI::App& app, CommandAction& action);
+void AddKanaCommand(CLI::App& app, CommandAction& action);
+
+// Parses argv and runs the chosen command. Used by main() and by the tests.
+int CommandLineMain(int argc, const char* const* argv, Streams& streams);
+
+}  // namespace quorvel::cli

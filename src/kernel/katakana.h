@@ -1,0 +1,17 @@
+// Katakana of one syllable from its nucleus key (onset code + vowel code) and
+// final code. No tone arrow: the rule appends it.
+#pragma once
+
+#include "kernel/options.h"
+#include "kernel/text.h"
+
+namespace quorvel {
+
+// KanaForSyllable(u"kaa", u"n") == u"ガーン"; (u"phaa", u"k") == u"パーック"
+// (u"パーク" under Tsu_Flg). Reads N_Flg and Tsu_Flg.
+Text KanaForSyllable(TextView nucleus, TextView finalCode, const ThaiOptions& opts);
+
+// The nucleus table entry alone (no ン prefix, no final); empty when unknown.
+TextView NucleusKana(TextView nucleus);
+
+}  // namespace quorvel

@@ -1,0 +1,19 @@
+// Tone computation and the two visible tone signs.
+#pragma once
+
+#include "kernel/options.h"
+#include "kernel/text.h"
+
+namespace quorvel {
+
+// Tone numbers: 1 mid, 2 low, 3 falling, 4 high, 5 rising, 0 undetermined.
+// kind: 0 live, 1 dead short, 2 dead long. initial: one or two letters.
+int ComputeTone(TextView initial, int mark, int kind, const ClassCarry& carry);
+
+struct ToneSign {
+  TextView diacritic;  // combining mark for the phonetic text
+  TextView arrow;      // "_" "↘" "¯" "↗" for the katakana text; empty under No_Arrow_Flg
+};
+ToneSign ToneSigns(int tone, const ThaiOptions& opts);
+
+}  // namespace quorvel

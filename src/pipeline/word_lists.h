@@ -1,0 +1,43 @@
+// The Thai word lists: the fixed cut-out file and the exception file, and the
+// pre-segmentation they drive.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kernel/options.h"
+#include "kernel/text.h"
+#include "scanner/exception_match.h"
+
+namespace quorvel {
+
+inline constexpr char16_t kFixedCutFileName[] = u"special2.txt";
+inline constexpr char16_t kExceptionFileA[] = u"special1A.txt";
+inline constexpr char16_t kExceptionFileB[] = u"special1B.txt";
+inline constexpr char16_t kFixedCutMissingMessage[] = u"固定切り出しファイルが見つかりません。";
+inline constexpr char16_t kExceptionMissingMessage[] = u"例外ファイルが見つかりません。";
+
+struct ThaiWordLists {
+  bool fixedCutPresent = false;
+  std::vector<Text> fixedCutWords;  // the non-empty lines, in file order
+  bool exceptionPresent = false;
+  ExceptionList exceptions;         // rows in file order
+};
+
+struct ThaiWordListsLoad {
+  ThaiWordLists lists;
+  std::vector<Text> warnings;  // missing-file warnings, in the order they are shown
+  std::string error;           // non-empty: a file exists but could not be read
+};
+
+// Reads special2.txt and special1A.txt (special1B.txt under Yoko_Flg) from
+// the tdata folder.
+ThaiWordListsLoad LoadThaiWordLists(const std::filesystem::path& tdataFolder,
+                                    const ThaiOptions& opts);
+
+// Wraps every occurrence of each cut-out word, then of each exception word
+// flagged "1", in blanks, list by list in file order.
+Text PreSegment(TextView text, const ThaiWordLists& lists);
+
+}  // namespace quorvel

@@ -1,0 +1,6 @@
+// placeholder
+#include "rules/rule_groups.h"
+namespace quorvel {
+bool MatchLeadingVowel(ScanContext&) { return false; }
+bool MatchConsonantInitial(ScanContext&) { return false; }
+}  // namespace quorvel

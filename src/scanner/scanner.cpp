@@ -1,0 +1,5 @@
+// placeholder
+#include "scanner/scanner.h"
+namespace quorvel {
+void ScanSyllables(TextView, const ExceptionList&, const ThaiOptions&, SyllableTable&) {}
+}  // namespace quorvel

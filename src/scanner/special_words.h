@@ -1,0 +1,16 @@
+// Special words 197..199 (ก็, บ่, ฤๅ) and lone consonants 200..242.
+#pragma once
+
+#include "scanner/scan_context.h"
+
+namespace quorvel {
+
+// At a consonant where no consonant-initial rule matched (cluster flag off,
+// Rem >= 2). True when a row was added.
+bool MatchSpecialWord(ScanContext& ctx);
+
+// On the second pass at a letter U+0E01..U+0E4F where nothing matched: the
+// lone-consonant row, setting the class carry. False when the letter has no row.
+bool MatchLoneConsonant(ScanContext& ctx);
+
+}  // namespace quorvel

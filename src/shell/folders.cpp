@@ -1,0 +1,62 @@
+#include "shell/folders.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace quorvel {
+
+namespace {
+
+std::filesystem::path EnvPath(const char* name) {
+  const char* v = std::getenv(name);
+  return (v && *v) ? std::filesystem::path(v) : std::filesystem::path();
+}
+
+bool IsDir(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::is_directory(p, ec);
+}
+
+// True when this process's executable lies inside the build tree.
+bool RunningFromBuildTree() {
+  std::error_code ec;
+  const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec) return false;
+  const auto build = std::filesystem::weakly_canonical(QUORVEL_BINARY_DIR, ec);
+  if (ec) return false;
+  const auto rel = exe.lexically_relative(build);
+  return !rel.empty() && *rel.begin() != "..";
+}
+
+}  // namespace
+
+std::filesystem::path FindInstallFolder() {
+  if (RunningFromBuildTree() && IsDir(QUORVEL_SOURCE_DATA_DIR)) return QUORVEL_SOURCE_DATA_DIR;
+  const std::filesystem::path sub = std::filesystem::path("Brenholt") / "Quorvel";
+  auto dataHome = EnvPath("XDG_DATA_HOME");
+  if (dataHome.empty()) {
+    const auto home = EnvPath("HOME");
+    if (!home.empty()) dataHome = home / ".local" / "share";
+  }
+  if (!dataHome.empty() && IsDir(dataHome / sub)) return dataHome / sub;
+  std::string dirs = std::getenv("XDG_DATA_DIRS") ? std::getenv("XDG_DATA_DIRS") : "";
+  if (dirs.empty()) dirs = "/usr/local/share/:/usr/share/";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    const size_t colon = dirs.find(':', start);
+    const std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+    if (!dir.empty() && IsDir(std::filesystem::path(dir) / sub)) return std::filesystem::path(dir) / sub;
+    if (colon == std::string::npos) break;
+    start = colon + 1;
+  }
+  return QUORVEL_INSTALL_DATA_DIR;
+}
+
+std::filesystem::path SystemFolderPath() {
+  auto config = EnvPath("XDG_CONFIG_HOME");
+  if (config.empty()) config = EnvPath("HOME") / ".config";
+  return config / "Brenholt" / "Quorvel" / "Sys";
+}
+
+}  // namespace quorvel

@@ -1,0 +1,17 @@
+// Where the program finds its data and keeps its settings.
+#pragma once
+
+#include <filesystem>
+
+namespace quorvel {
+
+// The read-only data folder (holding tdata/, jdata/ and Readme.txt):
+//  1. the repository's data/ when the program runs from its build tree;
+//  2. the first Brenholt/Quorvel under $XDG_DATA_HOME, then each of $XDG_DATA_DIRS;
+//  3. <install prefix>/share/Brenholt/Quorvel.
+std::filesystem::path FindInstallFolder();
+
+// $XDG_CONFIG_HOME (default ~/.config) + /Brenholt/Quorvel/Sys. Not created here.
+std::filesystem::path SystemFolderPath();
+
+}  // namespace quorvel
