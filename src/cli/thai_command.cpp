@@ -1,10 +1,223 @@
+// quorvel-cli thai: the Thai pronunciation conversion of the window's first
+// tab, for text given as arguments or read line by line from standard input.
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "commands.h"
+#include "pipeline/convert_thai.h"
+#include "pipeline/text_file.h"
+#include "pipeline/word_lists.h"
+#include "shell/folders.h"
 
 namespace quorvel::cli {
 
+namespace {
+
+constexpr const char* kCommandName = "quorvel-cli thai";
+
+// A longer line is no Thai text a person converts at once; refusing it keeps
+// memory bounded however the input is made.
+constexpr size_t kMaxLineBytes = size_t{1} << 20;
+
+struct ThaiCommandArgs {
+  std::vector<std::string> texts;
+  std::string dataFolder;
+  bool json = false;
+  bool yoko = false;
+  bool noArrow = false;
+  bool keepBars = false;
+  bool noN = false;
+  bool tsu = false;
+};
+
+ThaiOptions OptionsFrom(const ThaiCommandArgs& args) {
+  ThaiOptions opts;
+  if (args.yoko) opts.Yoko_Flg = true;
+  if (args.noArrow) opts.No_Arrow_Flg = true;
+  if (args.keepBars) opts.No_Bar_Flg = false;
+  if (args.noN) opts.N_Flg = false;
+  if (args.tsu) opts.Tsu_Flg = true;
+  return opts;
+}
+
+enum class LineRead { Line, TooLong, End };
+
+// One line without its end (LF; a CR before it is trimmed with the blanks).
+// Bytes beyond kMaxLineBytes are read and dropped.
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buf = in.rdbuf();
+  bool any = false;
+  bool tooLong = false;
+  for (;;) {
+    const auto c = buf->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      if (!any) return LineRead::End;
+      break;
+    }
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < kMaxLineBytes)
+      line.push_back(static_cast<char>(c));
+    else
+      tooLong = true;
+  }
+  return tooLong ? LineRead::TooLong : LineRead::Line;
+}
+
+void PrintText(const ThaiConversion& result, std::ostream& out) {
+  // The labels of the window's fields 前処理 (Edit6) and Edit2 to Edit5.
+  out << "前処理：" << TextToUtf8(result.presegmented) << '\n'
+      << "音節区切り：" << TextToUtf8(result.syllables) << '\n'
+      << "発音記号：" << TextToUtf8(result.phonetic) << '\n'
+      << "カタカナ：" << TextToUtf8(result.katakana) << '\n'
+      << "ルールNo：" << TextToUtf8(result.rules) << '\n';
+}
+
+void PrintJson(const Text& input, const ThaiConversion& result, const SyllableTable& table,
+               std::ostream& out) {
+  // ordered_json keeps the fields in the order documented in --help.
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  for (const SyllableRow& row : table.Rows())
+    rows.push_back({{"rule", row.rule},
+                    {"thai", TextToUtf8(row.thai)},
+                    {"phonetic", TextToUtf8(row.phonetic)},
+                    {"katakana", TextToUtf8(row.katakana)}});
+  const nlohmann::ordered_json object = {{"input", TextToUtf8(input)},
+                                 {"presegmented", TextToUtf8(result.presegmented)},
+                                 {"syllables", TextToUtf8(result.syllables)},
+                                 {"phonetic", TextToUtf8(result.phonetic)},
+                                 {"katakana", TextToUtf8(result.katakana)},
+                                 {"rules", TextToUtf8(result.rules)},
+                                 {"rows", std::move(rows)}};
+  out << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+}
+
+class ThaiRun {
+ public:
+  ThaiRun(const ThaiCommandArgs& args, Streams& streams)
+      : args_(args), opts_(OptionsFrom(args)), streams_(streams) {}
+
+  int Run() {
+    const std::filesystem::path folder =
+        args_.dataFolder.empty() ? FindInstallFolder() : std::filesystem::path(args_.dataFolder);
+    const std::filesystem::path tdata = folder / "tdata";
+    ThaiWordListsLoad load = LoadThaiWordLists(tdata, opts_);
+    if (!load.error.empty()) {
+      streams_.err << kCommandName << ": " << load.error << '\n';
+      return 1;
+    }
+    for (const Text& warning : load.warnings)
+      streams_.err << kCommandName << ": " << TextToUtf8(warning) << '\n';
+    if (!load.warnings.empty())
+      streams_.err << kCommandName << ": word lists are read from " << tdata.string() << '\n';
+    lists_ = std::move(load.lists);
+    // Without the exception file every result but the pre-segmented text is empty.
+    failed_ = !lists_.exceptionPresent;
+
+    if (!args_.texts.empty()) {
+      for (size_t i = 0; i < args_.texts.size(); ++i)
+        ConvertOne(args_.texts[i], "argument " + std::to_string(i + 1));
+    } else {
+      ConvertStandardInput();
+    }
+    return failed_ ? 1 : 0;
+  }
+
+ private:
+  void ConvertStandardInput() {
+    if (streams_.inIsTerminal)
+      streams_.err << "Type Thai text, one line per conversion; end with Ctrl-D.\n";
+    std::string line;
+    for (long number = 1;; ++number) {
+      const LineRead read = ReadLine(streams_.in, line);
+      if (read == LineRead::End) break;
+      const std::string where = "line " + std::to_string(number);
+      if (read == LineRead::TooLong) {
+        streams_.err << kCommandName << ": " << where << ": longer than "
+                     << (kMaxLineBytes >> 20) << " MiB, not converted; split the text into lines\n";
+        failed_ = true;
+        continue;
+      }
+      // A byte-order mark at the very start is no part of the text.
+      if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+      ConvertOne(line, where);
+      streams_.out.flush();  // a caller reading line by line gets each result at once
+    }
+  }
+
+  void ConvertOne(const std::string& utf8, const std::string& where) {
+    bool valid = true;
+    const Text decoded = Utf8ToText(utf8, &valid);
+    if (!valid) {
+      streams_.err << kCommandName << ": " << where << ": not valid UTF-8, not converted\n";
+      failed_ = true;
+      return;
+    }
+    const Text input = TrimControlAndBlanks(decoded);
+    ThaiConversion result;
+    SyllableTable table;
+    if (!input.empty()) result = ConvertThai(input, lists_, opts_, &table);
+    if (args_.json)
+      PrintJson(input, result, table, streams_.out);
+    else
+      PrintText(result, streams_.out);
+  }
+
+  const ThaiCommandArgs& args_;
+  const ThaiOptions opts_;
+  Streams& streams_;
+  ThaiWordLists lists_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
 void AddThaiCommand(CLI::App& app, CommandAction& action) {
-  auto* cmd = app.add_subcommand("thai", "Thai text to syllables, IPA, katakana and rule numbers");
-  cmd->callback([&action] { action = [](Streams&) { return 2; }; });
+  auto* cmd = app.add_subcommand(
+      "thai",
+      "Thai text to syllables, IPA, katakana and rule numbers.\n"
+      "Converts each TEXT, or each line of standard input (UTF-8) when no TEXT is given.\n"
+      "For each it prints the five lines of the window:\n"
+      "  前処理       the text with blanks around the words of the word lists\n"
+      "  音節区切り   the syllables, \"_\" tying a lone consonant to the next syllable\n"
+      "  発音記号     the IPA transcription with tone marks\n"
+      "  カタカナ     the katakana reading with tone arrows (_ low, ↘ falling, ¯ high, ↗ rising)\n"
+      "  ルールNo     the number of the rule that read each syllable");
+  auto args = std::make_shared<ThaiCommandArgs>();
+  cmd->add_option("TEXT", args->texts, "Thai text to convert; several TEXTs are converted one by one");
+  cmd->add_flag("--json", args->json,
+                "Print one JSON object per input: input, presegmented, syllables, phonetic, "
+                "katakana, rules, and rows [{rule, thai, phonetic, katakana}]");
+  cmd->add_flag("--yoko", args->yoko,
+                "B-type transcription (y->i, w->o, ɯ->ʉ) and the exception file special1B.txt");
+  cmd->add_flag("--no-arrow", args->noArrow, "No tone arrows in the katakana");
+  cmd->add_flag("--keep-bars", args->keepBars,
+                "Keep the \"_\" after lone consonants in the phonetic line (removed by default)");
+  cmd->add_flag("--no-n", args->noN,
+                "Final ng in katakana as ング, and ン before an initial ng (default: final ン)");
+  cmd->add_flag("--tsu", args->tsu, "Write ーック and ーップ as ーク and ープ");
+  cmd->add_option("--data", args->dataFolder,
+                  "Data folder holding tdata/ (special2.txt, special1A.txt, special1B.txt); "
+                  "default: the installed data folder")
+      ->type_name("DIR");
+  cmd->footer(
+      "Word lists are read once per run. A missing list is reported on standard error; "
+      "without the exception file (special1A.txt, or special1B.txt with --yoko) only the "
+      "pre-segmented text is produced.\n"
+      "Exit status: 0 when every input was converted; 1 when the exception file is missing, "
+      "a word list cannot be read, or an input line is not valid UTF-8 or too long (the other "
+      "lines are still converted); other values for wrong arguments.");
+  cmd->callback([&action, args] {
+    action = [args](Streams& streams) { return ThaiRun(*args, streams).Run(); };
+  });
 }
 
 }  // namespace quorvel::cli
