@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "japanese/conversion_table.h"
 #include "kernel/text.h"
 
 namespace quorvel {
@@ -42,5 +44,25 @@ struct StepResult {
 StepResult KanaToRomaji(TextView input, const JapaneseFiles& files, const ProperNounQuestion& ask);
 StepResult RomajiToPhonetic(TextView input, const JapaneseFiles& files, const JapaneseOptions& opts);
 StepResult PhoneticToThai(TextView input, const JapaneseFiles& files);
+
+// The four tables read once, for a run of many conversions (the command line).
+// The steps above read their own files at every call instead.
+struct JapaneseTables {
+  ConversionTable kanaRome;
+  std::optional<ConversionTable> romeIpa;  // nullopt: rome_ipa.txt does not exist
+  ConversionTable ipaThai;
+  ProperNounTable properNouns;
+};
+
+// Reads the four files. A missing file gives an empty table; a file that exists
+// but cannot be read gives nullopt and error naming it.
+std::optional<JapaneseTables> LoadJapaneseTables(const JapaneseFiles& files, std::string& error);
+
+// The steps on tables already read. They cannot fail; RomajiToPhonetic gives
+// Skipped when tables.romeIpa is nullopt.
+Text KanaToRomaji(TextView input, const JapaneseTables& tables, const ProperNounQuestion& ask);
+StepResult RomajiToPhonetic(TextView input, const JapaneseTables& tables,
+                            const JapaneseOptions& opts);
+Text PhoneticToThai(TextView input, const JapaneseTables& tables);
 
 }  // namespace quorvel
