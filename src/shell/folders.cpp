@@ -1,5 +1,8 @@
 #include "shell/folders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -8,9 +11,22 @@ namespace quorvel {
 
 namespace {
 
+// An XDG base folder from the environment; relative values count as unset,
+// as the base-directory rules ask.
 std::filesystem::path EnvPath(const char* name) {
   const char* v = std::getenv(name);
-  return (v && *v) ? std::filesystem::path(v) : std::filesystem::path();
+  if (!v || !*v) return {};
+  std::filesystem::path p(v);
+  return p.is_absolute() ? p : std::filesystem::path();
+}
+
+// $HOME, else the home folder of the password entry, else "/".
+std::filesystem::path HomeFolder() {
+  auto home = EnvPath("HOME");
+  if (!home.empty()) return home;
+  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir)
+    return pw->pw_dir;
+  return "/";
 }
 
 bool IsDir(const std::filesystem::path& p) {
@@ -35,10 +51,7 @@ std::filesystem::path FindInstallFolder() {
   if (RunningFromBuildTree() && IsDir(QUORVEL_SOURCE_DATA_DIR)) return QUORVEL_SOURCE_DATA_DIR;
   const std::filesystem::path sub = std::filesystem::path("Brenholt") / "Quorvel";
   auto dataHome = EnvPath("XDG_DATA_HOME");
-  if (dataHome.empty()) {
-    const auto home = EnvPath("HOME");
-    if (!home.empty()) dataHome = home / ".local" / "share";
-  }
+  if (dataHome.empty()) dataHome = HomeFolder() / ".local" / "share";
   if (!dataHome.empty() && IsDir(dataHome / sub)) return dataHome / sub;
   std::string dirs = std::getenv("XDG_DATA_DIRS") ? std::getenv("XDG_DATA_DIRS") : "";
   if (dirs.empty()) dirs = "/usr/local/share/:/usr/share/";
@@ -55,8 +68,17 @@ std::filesystem::path FindInstallFolder() {
 
 std::filesystem::path SystemFolderPath() {
   auto config = EnvPath("XDG_CONFIG_HOME");
-  if (config.empty()) config = EnvPath("HOME") / ".config";
+  if (config.empty()) config = HomeFolder() / ".config";
   return config / "Brenholt" / "Quorvel" / "Sys";
+}
+
+bool CreateSystemFolder(const std::filesystem::path& folder, std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec)) return true;
+  std::filesystem::create_directories(folder, ec);
+  if (!ec && std::filesystem::is_directory(folder)) return true;
+  if (error) *error = folder.string() + ": " + (ec ? ec.message() : "not a folder");
+  return false;
 }
 
 }  // namespace quorvel

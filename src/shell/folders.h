@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace quorvel {
 
@@ -13,5 +14,9 @@ std::filesystem::path FindInstallFolder();
 
 // $XDG_CONFIG_HOME (default ~/.config) + /Brenholt/Quorvel/Sys. Not created here.
 std::filesystem::path SystemFolderPath();
+
+// Makes sure the folder exists, creating every missing parent. False (with
+// error set) when it cannot be made.
+bool CreateSystemFolder(const std::filesystem::path& folder, std::string* error = nullptr);
 
 }  // namespace quorvel

@@ -1,9 +1,26 @@
+// The desktop program: one instance per user, the two folders, the window.
 #include <QApplication>
-#include <QLabel>
+
+#include "shell/folders.h"
+#include "shell/gui/desktop.h"
+#include "shell/gui/main_frm.h"
+#include "shell/gui/startup.h"
 
 int main(int argc, char** argv) {
+  // A second start ends at once, silently; the running window stays as it is.
+  quorvel::SingleInstance instance;
+  if (!instance.TryAcquire()) return 0;
+
   QApplication app(argc, argv);
-  QLabel label(QStringLiteral("Quorvel"));
-  label.show();
+  QApplication::setApplicationName(QStringLiteral("Quorvel"));
+  QApplication::setOrganizationName(QStringLiteral("Brenholt"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
+  quorvel::InstallFontSubstitutes();
+
+  quorvel::SystemDesktop desktop;
+  const quorvel::AppFolders folders = quorvel::ResolveFolders(
+      desktop, quorvel::FindInstallFolder(), quorvel::SystemFolderPath());
+  quorvel::TMainFrm window(folders, desktop);
+  window.show();
   return app.exec();
 }
