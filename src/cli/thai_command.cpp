@@ -165,10 +165,13 @@ class ThaiRun {
     ThaiConversion result;
     SyllableTable table;
     if (!input.empty()) result = ConvertThai(input, lists_, opts_, &table);
-    if (args_.json)
+    if (args_.json) {
       PrintJson(input, result, table, streams_.out);
-    else
+    } else {
+      if (printed_ > 0) streams_.out << '\n';  // a blank line between results
       PrintText(result, streams_.out);
+    }
+    ++printed_;
   }
 
   const ThaiCommandArgs& args_;
@@ -176,6 +179,7 @@ class ThaiRun {
   Streams& streams_;
   ThaiWordLists lists_;
   bool failed_ = false;
+  long printed_ = 0;
 };
 
 }  // namespace

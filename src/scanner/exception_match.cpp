@@ -32,23 +32,25 @@ ExceptionList ExceptionList::FromLines(const std::vector<Text>& lines) {
 
 const ExceptionRow* ExceptionList::FirstMatch(TextView text, long p) const {
   const long left = static_cast<long>(text.size()) - p + 1;
-  // Every row whose word is not empty and starts with another letter fails
-  // at its first letter, so only the rows of this letter and the first row
-  // with an empty word can be the first match in file order.
+  // A row whose word starts with another letter fails at its first letter,
+  // so only the rows of this letter can match, and before them in file order
+  // the first row with an empty word when it matches here (an empty word
+  // matches wherever the letter at p is a syllable break).
+  const bool emptyWordMatches =
+      firstEmptyWord_ < rows_.size() && IsSyllableBreak(Substring(text, p, 1));
+  const size_t end = emptyWordMatches ? firstEmptyWord_ : rows_.size();
   const char16_t first = LetterAt(text, p);
   auto it = std::lower_bound(byFirstLetter_.begin(), byFirstLetter_.end(),
                              std::pair<char16_t, uint32_t>(first, 0));
   for (; it != byFirstLetter_.end() && it->first == first; ++it) {
-    if (it->second > firstEmptyWord_) break;
+    if (it->second >= end) break;
     const ExceptionRow& row = rows_[it->second];
     const long n = static_cast<long>(row.thai.size());
     if (left < n) continue;
     if (Substring(text, p, n) == row.thai && IsSyllableBreak(Substring(text, p + n, 1)))
       return &row;
   }
-  if (firstEmptyWord_ < rows_.size() && IsSyllableBreak(Substring(text, p, 1)))
-    return &rows_[firstEmptyWord_];
-  return nullptr;
+  return emptyWordMatches ? &rows_[firstEmptyWord_] : nullptr;
 }
 
 ExceptionHit ExceptionMatch(const ExceptionList& list, TextView text, long p,
