@@ -1,10 +1,9 @@
 // quorvel-cli thai: the Thai pronunciation conversion of the window's first
 // tab, for text given as arguments or read line by line from standard input.
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <istream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -91,12 +90,12 @@ void PrintJson(const Text& input, const ThaiConversion& result, const SyllableTa
                     {"phonetic", TextToUtf8(row.phonetic)},
                     {"katakana", TextToUtf8(row.katakana)}});
   const nlohmann::ordered_json object = {{"input", TextToUtf8(input)},
-                                 {"presegmented", TextToUtf8(result.presegmented)},
-                                 {"syllables", TextToUtf8(result.syllables)},
-                                 {"phonetic", TextToUtf8(result.phonetic)},
-                                 {"katakana", TextToUtf8(result.katakana)},
-                                 {"rules", TextToUtf8(result.rules)},
-                                 {"rows", std::move(rows)}};
+                                         {"presegmented", TextToUtf8(result.presegmented)},
+                                         {"syllables", TextToUtf8(result.syllables)},
+                                         {"phonetic", TextToUtf8(result.phonetic)},
+                                         {"katakana", TextToUtf8(result.katakana)},
+                                         {"rules", TextToUtf8(result.rules)},
+                                         {"rows", std::move(rows)}};
   out << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
@@ -141,8 +140,8 @@ class ThaiRun {
       if (read == LineRead::End) break;
       const std::string where = "line " + std::to_string(number);
       if (read == LineRead::TooLong) {
-        streams_.err << kCommandName << ": " << where << ": longer than "
-                     << (kMaxLineBytes >> 20) << " MiB, not converted; split the text into lines\n";
+        streams_.err << kCommandName << ": " << where << ": longer than " << (kMaxLineBytes >> 20)
+                     << " MiB, not converted; split the text into lines\n";
         failed_ = true;
         continue;
       }
@@ -196,7 +195,8 @@ void AddThaiCommand(CLI::App& app, CommandAction& action) {
       "  カタカナ     the katakana reading with tone arrows (_ low, ↘ falling, ¯ high, ↗ rising)\n"
       "  ルールNo     the number of the rule that read each syllable");
   auto args = std::make_shared<ThaiCommandArgs>();
-  cmd->add_option("TEXT", args->texts, "Thai text to convert; several TEXTs are converted one by one");
+  cmd->add_option("TEXT", args->texts,
+                  "Thai text to convert; several TEXTs are converted one by one");
   cmd->add_flag("--json", args->json,
                 "Print one JSON object per input: input, presegmented, syllables, phonetic, "
                 "katakana, rules, and rows [{rule, thai, phonetic, katakana}]");

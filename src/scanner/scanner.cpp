@@ -10,8 +10,8 @@ namespace quorvel {
 
 namespace {
 
-constexpr char16_t kRepetitionMark = u'\u0E46';    // ๆ
-constexpr char16_t kAbbreviationMark = u'\u0E2F';  // ฯ
+constexpr char16_t kRepetitionMark = u'\u0E46';     // ๆ
+constexpr char16_t kAbbreviationMark = u'\u0E2F';   // ฯ
 constexpr char16_t kFirstLeadingVowel = u'\u0E40';  // เ; then แ โ ใ
 constexpr char16_t kLastLeadingVowel = u'\u0E44';   // ไ
 
@@ -26,8 +26,7 @@ bool TryRules(ScanContext& ctx, const ExceptionList& exceptions) {
   if (IsThaiDigit(cur)) {  // rule 800
     const NumberReading number = ReadThaiNumber(ctx.T, p, ctx.opts);
     if (number.hasRow)
-      ctx.table.AddSyllable(800, number.cells.thai, number.cells.phonetic,
-                            number.cells.katakana);
+      ctx.table.AddSyllable(800, number.cells.thai, number.cells.phonetic, number.cells.katakana);
     ctx.p += number.length > 0 ? number.length : 1;
     return true;
   }

@@ -10,15 +10,7 @@ namespace {
 // Phonetic cells are written as templates: the code letters E O U W ? : and
 // the tone digits 2..5 stand for their IPA (CodeToIpa, so U follows Yoko_Flg);
 // every other letter stands for itself.
-bool IsCodeLetter(char16_t c) {
-  switch (c) {
-    case u'E': case u'O': case u'U': case u'W': case u'?': case u':':
-    case u'2': case u'3': case u'4': case u'5':
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsCodeLetter(char16_t c) { return TextView(u"EOUW?:2345").find(c) != TextView::npos; }
 
 Text RenderPhonetic(TextView pattern, const ThaiOptions& opts) {
   Text out;

@@ -1,10 +1,10 @@
 // quorvel-cli thai: arguments and standard input, the five labelled lines and
 // the JSON lines, the options, and what a missing or broken input does.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,7 +47,8 @@ class ThaiCommand : public ::testing::Test {
   void SetUp() override {
     const auto tdata = data_.Path() / "tdata";
     WriteUtf16Le(tdata / "special2.txt", {u"กิน"});
-    WriteUtf16Le(tdata / "special1A.txt", {u"ทราย,saay,サーイ,", u"ลังปาก,\"laŋ pàak\",ラングパーック_,1"});
+    WriteUtf16Le(tdata / "special1A.txt",
+                 {u"ทราย,saay,サーイ,", u"ลังปาก,\"laŋ pàak\",ラングパーック_,1"});
     WriteUtf16Le(tdata / "special1B.txt", {u"ทราย,saai,サーイ,"});
   }
   std::string Data() const { return data_.Path().string(); }
@@ -116,10 +117,11 @@ TEST_F(ThaiCommand, JsonRowsCarryTheRuleAsANumber) {
 }
 
 TEST_F(ThaiCommand, EachInputLineGivesOneResultAndBadLinesAreToldByNumber) {
-  const std::string input = "\xEF\xBB\xBFสบาย\r\n"  // byte-order mark, CR LF
-                            "ab\xFF\xFE\n"          // no UTF-8
-                            "\n"                    // empty: an empty result keeps the count
-                            "  ทราย  ";             // no final line end
+  const std::string input =
+      "\xEF\xBB\xBFสบาย\r\n"  // byte-order mark, CR LF
+      "ab\xFF\xFE\n"          // no UTF-8
+      "\n"                    // empty: an empty result keeps the count
+      "  ทราย  ";             // no final line end
   const CliResult r = RunThai({"--json", "--data", Data()}, input);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
@@ -151,8 +153,7 @@ TEST(ThaiCommandData, MissingListsAreWarnedAndWithoutExceptionsTheRunFails) {
   EXPECT_NE(r.err.find("固定切り出しファイルが見つかりません。"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("例外ファイルが見つかりません。"), std::string::npos) << r.err;
   EXPECT_LT(r.err.find("固定切り出し"), r.err.find("例外ファイル"));
-  EXPECT_EQ(r.out,
-            "前処理：ฉันกินข้าว\n音節区切り：\n発音記号：\nカタカナ：\nルールNo：\n");
+  EXPECT_EQ(r.out, "前処理：ฉันกินข้าว\n音節区切り：\n発音記号：\nカタカナ：\nルールNo：\n");
 
   WriteUtf16Le(data.Path() / "tdata" / "special1A.txt", {u"ทราย,saay,サーイ,"});
   r = RunThai({"--data", data.Path().string(), "--json", "ทราย"});

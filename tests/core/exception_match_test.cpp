@@ -1,9 +1,10 @@
 // The exception list: which lines are rows, which row matches where, and the
 // option rewrites of its katakana.
+#include "scanner/exception_match.h"
+
 #include <gtest/gtest.h>
 
 #include "pipeline/text_file.h"
-#include "scanner/exception_match.h"
 
 namespace quorvel {
 namespace {
@@ -19,28 +20,52 @@ struct MatchCase {
 TEST(ExceptionMatch, FirstRowInFileOrderFollowedByASyllableBreak) {
   const MatchCase cases[] = {
       {"a word and its own prefix: the first in the file wins, though shorter",
-       {u"กา,kaa,ガー,", u"กาแฟ,kaafɛɛ,ガーフェー,"}, u" กาแฟ  ", 2, u"kaa"},
-      {"the same two rows the other way round", {u"กาแฟ,kaafɛɛ,ガーフェー,", u"กา,kaa,ガー,"},
-       u" กาแฟ  ", 4, u"kaafɛɛ"},
+       {u"กา,kaa,ガー,", u"กาแฟ,kaafɛɛ,ガーフェー,"},
+       u" กาแฟ  ",
+       2,
+       u"kaa"},
+      {"the same two rows the other way round",
+       {u"กาแฟ,kaafɛɛ,ガーフェー,", u"กา,kaa,ガー,"},
+       u" กาแฟ  ",
+       4,
+       u"kaafɛɛ"},
       {"followed by a tone mark", {u"กา,kaa,ガー,"}, u" กา่  ", 0, u""},
       {"followed by a vowel sign", {u"กา,kaa,ガー,"}, u" กาา  ", 0, u""},
       {"followed by ็", {u"ก,k,ク,"}, u" ก็  ", 0, u""},
       {"followed by another consonant", {u"กา,kaa,ガー,"}, u" กาก  ", 2, u"kaa"},
       {"at the end of the text", {u"กา,kaa,ガー,"}, u" กา", 2, u"kaa"},
       {"the first row of the letter whose letters fit",
-       {u"กา,kaa,ガー,", u"ขา,khǎa,カー↗,", u"ก่า,kàa,ガー_,"}, u" ก่า ", 3, u"kàa"},
+       {u"กา,kaa,ガー,", u"ขา,khǎa,カー↗,", u"ก่า,kàa,ガー_,"},
+       u" ก่า ",
+       3,
+       u"kàa"},
       {"no row starts here", {u"ขา,khǎa,カー↗,"}, u" กา  ", 0, u""},
       {"longer than the rest of the text", {u"กาแฟ,kaafɛɛ,ガーフェー,"}, u" กาแ", 0, u""},
       {"three and five fields and an empty line are no rows",
-       {u"กา,kaa,ガー", u"กา,kaa,ガー,,", u""}, u" กา  ", 0, u""},
-      {"a quoted word may hold a blank", {u"\"กา แฟ\",\"kaa fɛɛ\",ガー,"}, u" กา แฟ ", 5,
+       {u"กา,kaa,ガー", u"กา,kaa,ガー,,", u""},
+       u" กา  ",
+       0,
+       u""},
+      {"a quoted word may hold a blank",
+       {u"\"กา แฟ\",\"kaa fɛɛ\",ガー,"},
+       u" กา แฟ ",
+       5,
        u"kaa fɛɛ"},
       {"an empty word ends the search with no match",
-       {u",x,y,", u"กา,kaa,ガー,"}, u" กา  ", 0, u""},
+       {u",x,y,", u"กา,kaa,ガー,"},
+       u" กา  ",
+       0,
+       u""},
       {"an empty word after the matching row changes nothing",
-       {u"กา,kaa,ガー,", u",x,y,"}, u" กา  ", 2, u"kaa"},
+       {u"กา,kaa,ガー,", u",x,y,"},
+       u" กา  ",
+       2,
+       u"kaa"},
       {"an empty word does not stop the search before a following sign",
-       {u",x,y,", u"า,aa,アー,"}, u" า  ", 1, u"aa"},
+       {u",x,y,", u"า,aa,アー,"},
+       u" า  ",
+       1,
+       u"aa"},
   };
   for (const MatchCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -90,11 +115,11 @@ TEST(ExceptionMatch, AdjustKanaFinalsAndStripToneArrows) {
     const char16_t* expected;
   };
   const Case cases[] = {
-      {u"ングン", true, false, u"グン"},     {u"ングン", false, false, u"ングン"},
-      {u"ラング", true, false, u"ラン"},     {u"ラング", false, false, u"ラング"},
+      {u"ングン", true, false, u"グン"},       {u"ングン", false, false, u"ングン"},
+      {u"ラング", true, false, u"ラン"},       {u"ラング", false, false, u"ラング"},
       {u"ングンング", true, false, u"ンンン"},  // only the whole word ングン is special
-      {u"パーック", false, true, u"パーク"}, {u"ループ ラーップ", false, true, u"ループ ラープ"},
-      {u"ターッ", false, true, u"ターッ"},   {u"パーック", false, false, u"パーック"},
+      {u"パーック", false, true, u"パーク"},   {u"ループ ラーップ", false, true, u"ループ ラープ"},
+      {u"ターッ", false, true, u"ターッ"},     {u"パーック", false, false, u"パーック"},
   };
   for (const Case& c : cases) {
     ThaiOptions opts;

@@ -66,11 +66,11 @@ TEST(SyllableTable, JoinsColumnsAsTheWindowShowsThem) {
        TableOf({{0, u"a", u"a", u"a"}, {0, u"b", u"b", u"b"}, {0, u"~", u"~", u"～"}}), u"ab~",
        u"ab~", u"ab ～"},
       {"a lone consonant at the end keeps its separator",
-       TableOf({{154, u"กิน", u"kin", u"ギン"}, {201, u"ส", u"sa", u"サ"}}), u"กิน ส_",
-       u"kin sa_", u"ギン サ"},
+       TableOf({{154, u"กิน", u"kin", u"ギン"}, {201, u"ส", u"sa", u"サ"}}), u"กิน ส_", u"kin sa_",
+       u"ギン サ"},
       {"rule -1 is no lone consonant",
-       TableOf({{-1, u"า", u"า", u"า"}, {160, u"บาย", u"baay", u"バーイ"}}), u"า บาย",
-       u"า baay", u"า バーイ"},
+       TableOf({{-1, u"า", u"า", u"า"}, {160, u"บาย", u"baay", u"バーイ"}}), u"า บาย", u"า baay",
+       u"า バーイ"},
       {"empty table", SyllableTable(), u"", u"", u""},
   };
   for (const Case& c : cases) {
@@ -82,9 +82,9 @@ TEST(SyllableTable, JoinsColumnsAsTheWindowShowsThem) {
 }
 
 TEST(SyllableTable, RuleLineAndUnderbars) {
-  EXPECT_EQ(JoinRuleNumbers(TableOf({{-1, u"x", u"", u""}, {0, u"a", u"", u""},
-                                     {201, u"ส", u"", u""}})),
-            u"-1 0 201");
+  EXPECT_EQ(
+      JoinRuleNumbers(TableOf({{-1, u"x", u"", u""}, {0, u"a", u"", u""}, {201, u"ส", u"", u""}})),
+      u"-1 0 201");
   EXPECT_EQ(JoinRuleNumbers(SyllableTable()), u"");
   EXPECT_EQ(StripUnderbars(u"sa_baay ta_la_t"), u"sabaay talat");
 }
@@ -114,14 +114,12 @@ TEST(PreSegment, WrapsEveryOccurrenceListByList) {
   const Case cases[] = {
       {"a cut-out word inside the text", Lists({u"กิน"}, {}), u"ฉันกินข้าว", u"ฉัน กิน ข้าว"},
       {"two adjacent occurrences", Lists({u"กิน"}, {}), u"กินกิน", u" กิน  กิน "},
-      {"a word already set apart gets more blanks", Lists({u"กิน"}, {}), u"ฉัน กิน",
-       u"ฉัน  กิน "},
-      {"a line of blanks is searched for, blanks and all", Lists({u"  "}, {}), u"a  b",
-       u"a    b"},
-      {"only flagged exception rows cut",
-       Lists({}, {u"กิน,kin,ギン,", u"ข้าว,khâaw,カーオ↘,1"}), u"กินข้าว", u"กิน ข้าว "},
-      {"a later word cuts into an earlier one",
-       Lists({u"ข้าวผัด"}, {u"ผัด,phàt,パッ_,1"}), u"กินข้าวผัด", u"กิน ข้าว ผัด  "},
+      {"a word already set apart gets more blanks", Lists({u"กิน"}, {}), u"ฉัน กิน", u"ฉัน  กิน "},
+      {"a line of blanks is searched for, blanks and all", Lists({u"  "}, {}), u"a  b", u"a    b"},
+      {"only flagged exception rows cut", Lists({}, {u"กิน,kin,ギン,", u"ข้าว,khâaw,カーオ↘,1"}),
+       u"กินข้าว", u"กิน ข้าว "},
+      {"a later word cuts into an earlier one", Lists({u"ข้าวผัด"}, {u"ผัด,phàt,パッ_,1"}), u"กินข้าวผัด",
+       u"กิน ข้าว ผัด  "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -133,8 +131,8 @@ TEST(WordLists, LoadsBothListsAndKeepsTheirOrder) {
   TempFolder data;
   WriteUtf16Le(data.Path() / "special2.txt", {u"ครับ", u"", u"  ", u"ค่ะ"});
   WriteUtf16Le(data.Path() / "special1A.txt",
-               {u"จริง,ciŋ,ヂング,", u"three,fields,only", u"ทราย,saay,サーイ,1",
-                u"a,b,c,d,e", u"", u"\"a b\",\"x, y\",k,1"});
+               {u"จริง,ciŋ,ヂング,", u"three,fields,only", u"ทราย,saay,サーイ,1", u"a,b,c,d,e", u"",
+                u"\"a b\",\"x, y\",k,1"});
   WriteUtf16Le(data.Path() / "special1B.txt", {u"ทราย,saai,サーイ,1"}, /*withMark=*/false);
 
   const ThaiWordListsLoad a = LoadThaiWordLists(data.Path(), ThaiOptions{});
@@ -162,8 +160,7 @@ TEST(WordLists, LoadsBothListsAndKeepsTheirOrder) {
 TEST(WordLists, MissingListsAreWarnedInTheWindowsOrder) {
   TempFolder data;
   const ThaiWordListsLoad none = LoadThaiWordLists(data.Path() / "nothing", ThaiOptions{});
-  EXPECT_EQ(none.warnings,
-            (std::vector<Text>{kFixedCutMissingMessage, kExceptionMissingMessage}));
+  EXPECT_EQ(none.warnings, (std::vector<Text>{kFixedCutMissingMessage, kExceptionMissingMessage}));
   EXPECT_FALSE(none.lists.fixedCutPresent);
   EXPECT_FALSE(none.lists.exceptionPresent);
   EXPECT_EQ(none.error, "");
@@ -209,9 +206,9 @@ TEST(ConvertThai, FiveLinesEndToEnd) {
       {"lone consonant, bars kept", u"สบาย", true, u"สบาย", u"ส_บาย", u"sa_baay", u"サバーイ",
        u"201 160"},
       {"the abbreviation mark alone", u"ฯ", false, u"ฯ", u"", u"", u"", u""},
-      {"cut-out and exception words in running text", u"ฉันกินข้าวทราย", false,
-       u"ฉัน กิน ข้าวทราย", u"ฉัน กิน ข้าว ทราย", u"cha\u030Cn kin kha\u0302aw saay",
-       u"チャン↗ ギン カーオ↘ サーイ", u"166 154 118 500"},
+      {"cut-out and exception words in running text", u"ฉันกินข้าวทราย", false, u"ฉัน กิน ข้าวทราย",
+       u"ฉัน กิน ข้าว ทราย", u"cha\u030Cn kin kha\u0302aw saay", u"チャン↗ ギン カーオ↘ サーイ",
+       u"166 154 118 500"},
   };
   const ThaiWordLists lists = Lists({u"กิน"}, {u"ทราย,saay,サーイ,"});
   for (const Case& c : cases) {

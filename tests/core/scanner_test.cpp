@@ -4,10 +4,11 @@
 //
 // Phonetic cells spell the tone diacritics as escapes: \u0300 low, \u0302 falling,
 // \u0301 high, \u030C rising.
+#include "scanner/scanner.h"
+
 #include <gtest/gtest.h>
 
 #include "pipeline_test_support.h"
-#include "scanner/scanner.h"
 
 namespace quorvel {
 namespace {
@@ -35,18 +36,20 @@ TEST(Scanner, MarksSilentConsonantsAndPassThrough) {
       {"empty text", u"", {}},
       {"only blanks", u"   ", {}},
       {"ฯ is dropped", u"กินฯ", {{154, u"กิน", u"kin", u"ギン"}}},
-      {"ๆ repeats the previous row", u"ดีๆ",
+      {"ๆ repeats the previous row",
+       u"ดีๆ",
        {{184, u"ดี", u"dii", u"ディー"}, {400, u"ดี", u"dii", u"ディー"}}},
       {"ๆ first adds nothing", u"ๆ", {}},
       {"a lone vowel sign after the second pass", u"า", {{-1, u"า", u"า", u"า"}}},
       {"a lone tone mark", u"่", {{-1, u"่", u"่", u"่"}}},
-      {"Latin letters pass through", u"abc",
+      {"Latin letters pass through",
+       u"abc",
        {{0, u"a", u"a", u"a"}, {0, u"b", u"b", u"b"}, {0, u"c", u"c", u"c"}}},
       {"the tilde's katakana is the wide tilde", u"~", {{0, u"~", u"~", u"～"}}},
       {"a tab is passed through, only the blank is skipped", u"\t", {{0, u"\t", u"\t", u"\t"}}},
-      {"a silent consonant joins the previous Thai cell", u"ดีร์",
-       {{184, u"ดีร์", u"dii", u"ディー"}}},
-      {"a silent consonant at the start shows nowhere", u"ร์ab",
+      {"a silent consonant joins the previous Thai cell", u"ดีร์", {{184, u"ดีร์", u"dii", u"ディー"}}},
+      {"a silent consonant at the start shows nowhere",
+       u"ร์ab",
        {{0, u"a", u"a", u"a"}, {0, u"b", u"b", u"b"}}},
   });
 }
@@ -84,9 +87,11 @@ TEST(Scanner, ClusterFirstThenSeparateConsonants) {
 TEST(Scanner, LoneConsonantsPassTheirClassToTheNextSonorant) {
   ExpectScans({
       {"บ is no sonorant", u"สบาย", {{201, u"ส", u"sa", u"サ"}, {160, u"บาย", u"baay", u"バーイ"}}},
-      {"high class carried to ม", u"สมาน",
+      {"high class carried to ม",
+       u"สมาน",
        {{201, u"ส", u"sa", u"サ"}, {160, u"มาน", u"ma\u030Can", u"マーン↗"}}},
-      {"mid class carried to ล", u"ตลาด",
+      {"mid class carried to ล",
+       u"ตลาด",
        {{204, u"ต", u"ta", u"タ"}, {160, u"ลาด", u"la\u0300at", u"ラーッ_"}}},
       {"the carry outlives a leading-vowel syllable and ends after the next consonant-first one",
        u"สเมานามา",
@@ -98,15 +103,18 @@ TEST(Scanner, LoneConsonantsPassTheirClassToTheNextSonorant) {
 }
 
 TEST(Scanner, ExceptionWordsComeBeforeTheRules) {
-  const ExceptionList exceptions = ExceptionList::FromLines(
-      {u"บาย,bai,バイ,", u"ดี,dee,デー↗,", u"ทราย,saay,サーイ,"});
+  const ExceptionList exceptions =
+      ExceptionList::FromLines({u"บาย,bai,バイ,", u"ดี,dee,デー↗,", u"ทราย,saay,サーイ,"});
   ExpectScans(
       {
-          {"an exception word after a lone consonant", u"สบาย",
+          {"an exception word after a lone consonant",
+           u"สบาย",
            {{201, u"ส", u"sa", u"サ"}, {500, u"บาย", u"bai", u"バイ"}}},
-          {"not where a following sign still belongs to it", u"ดี่",
+          {"not where a following sign still belongs to it",
+           u"ดี่",
            {{150, u"ดี่", u"di\u0300i", u"ディー_"}}},
-          {"the repetition mark copies an exception row", u"ดีๆ",
+          {"the repetition mark copies an exception row",
+           u"ดีๆ",
            {{500, u"ดี", u"dee", u"デー↗"}, {400, u"ดี", u"dee", u"デー↗"}}},
       },
       exceptions);

@@ -1,9 +1,10 @@
 // Special words 197..199 and lone consonants 200..242.
+#include "scanner/special_words.h"
+
 #include <gtest/gtest.h>
 
 #include "kernel/thai_letters.h"
 #include "pipeline_test_support.h"
-#include "scanner/special_words.h"
 
 namespace quorvel {
 namespace {
@@ -88,8 +89,8 @@ TEST(LoneConsonants, ACarryDoesNotClearTheOther) {
   ASSERT_TRUE(MatchLoneConsonant(ctx));
   EXPECT_TRUE(carry.HighClassCarry);
   EXPECT_TRUE(carry.MidClassCarry);
-  EXPECT_EQ(Describe(table),
-            Describe(std::vector<ExpectedRow>{{201, u"ส", u"sa", u"サ"}, {225, u"ก", u"ka", u"カ"}}));
+  EXPECT_EQ(Describe(table), Describe(std::vector<ExpectedRow>{{201, u"ส", u"sa", u"サ"},
+                                                               {225, u"ก", u"ka", u"カ"}}));
 }
 
 }  // namespace
