@@ -1,10 +1,211 @@
+// quorvel-cli kana: Japanese kana through the three table steps to Thai script.
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "commands.h"
+#include "japanese/japanese.h"
+#include "pipeline/text_file.h"
+#include "shell/folders.h"
 
 namespace quorvel::cli {
 
+namespace {
+
+struct KanaArgs {
+  bool ao = false;
+  std::string properNouns;  // yes, no, ask; empty: ask on a terminal, else no
+  bool json = false;
+  std::string dataDir;
+  std::vector<std::string> texts;
+};
+
+// The three lines of one conversion, as the window's fields hold them.
+struct KanaLines {
+  Text romaji;
+  Text phonetic;
+  Text thai;
+};
+
+KanaLines Convert(TextView input, const JapaneseTables& tables, const JapaneseOptions& opts,
+                  const ProperNounQuestion& ask) {
+  KanaLines lines;
+  lines.romaji = KanaToRomaji(input, tables, ask);
+  // Without rome_ipa.txt the phonetic step does nothing and its field stays as
+  // it was: empty, for a fresh conversion.
+  const StepResult phonetic = RomajiToPhonetic(lines.romaji, tables, opts);
+  if (phonetic.status == StepResult::Status::Done) lines.phonetic = phonetic.text;
+  lines.thai = PhoneticToThai(lines.phonetic, tables);
+  return lines;
+}
+
+bool IsYes(std::string answer) {
+  while (!answer.empty() && (answer.back() == '\r' || answer.back() == ' ')) answer.pop_back();
+  while (!answer.empty() && answer.front() == ' ') answer.erase(0, 1);
+  for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return answer == "y" || answer == "yes" || answer == "はい";
+}
+
+// Puts the question on the error stream and reads the answer from in; no
+// answer (end of input) is No.
+ProperNounQuestion AskOn(std::istream& in, std::ostream& err) {
+  return [&in, &err](const Text& message) {
+    err << TextToUtf8(message) << " [y/N] " << std::flush;
+    std::string answer;
+    if (!std::getline(in, answer)) {
+      err << '\n';
+      return false;
+    }
+    return IsYes(answer);
+  };
+}
+
+void Print(Streams& s, const KanaArgs& args, const std::string& input, const KanaLines& lines,
+           bool first) {
+  if (args.json) {
+    const nlohmann::ordered_json row = {{"input", input},
+                                {"romaji", TextToUtf8(lines.romaji)},
+                                {"phonetic", TextToUtf8(lines.phonetic)},
+                                {"thai", TextToUtf8(lines.thai)}};
+    s.out << row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  } else {
+    if (!first) s.out << '\n';
+    s.out << "ローマ字：" << TextToUtf8(lines.romaji) << '\n'
+          << "発音記号：" << TextToUtf8(lines.phonetic) << '\n'
+          << "タイ文字：" << TextToUtf8(lines.thai) << '\n';
+  }
+  s.out.flush();
+}
+
+// One input that is not text: told on the error stream (and, for --json, as an
+// object in its place so that output lines stay in step with input lines).
+void PrintBadInput(Streams& s, const KanaArgs& args, const std::string& where,
+                   const std::string& why) {
+  s.err << "quorvel-cli kana: " << where << ": " << why << '\n';
+  if (args.json) {
+    s.out << nlohmann::json{{"error", where + ": " + why}}.dump() << '\n';
+    s.out.flush();
+  }
+}
+
+// Decodes one input; nullopt (with the reason) when it is not UTF-8 text.
+std::optional<Text> DecodeInput(const std::string& bytes, std::string& why) {
+  bool ok = true;
+  Text text = Utf8ToText(bytes, &ok);
+  if (!ok) {
+    why = "not valid UTF-8";
+    return std::nullopt;
+  }
+  if (text.find(u'\0') != Text::npos) {
+    why = "contains a NUL character";
+    return std::nullopt;
+  }
+  return text;
+}
+
+int RunKana(const KanaArgs& args, Streams& s) {
+  const std::filesystem::path dataDir =
+      args.dataDir.empty() ? FindInstallFolder() : std::filesystem::path(args.dataDir);
+  const std::filesystem::path jdata = dataDir / "jdata";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(jdata, ec)) {
+    s.err << "quorvel-cli kana: no jdata folder in " << dataDir.string() << '\n';
+    return 1;
+  }
+  const JapaneseFiles files = JapaneseFiles::InFolder(jdata);
+  std::string error;
+  const std::optional<JapaneseTables> tables = LoadJapaneseTables(files, error);
+  if (!tables) {
+    s.err << "quorvel-cli kana: cannot read " << error << '\n';
+    return 1;
+  }
+  if (!tables->romeIpa)
+    s.err << "quorvel-cli kana: " << files.romeIpa.string()
+          << " does not exist: the phonetic and Thai lines stay empty\n";
+
+  // Answers come from standard input unless it carries the texts; then from
+  // the terminal.
+  const bool fromArgs = !args.texts.empty();
+  const std::string mode =
+      !args.properNouns.empty() ? args.properNouns : (s.inIsTerminal ? "ask" : "no");
+  std::unique_ptr<std::ifstream> tty;
+  ProperNounQuestion ask;
+  if (mode == "yes") {
+    ask = [](const Text&) { return true; };
+  } else if (mode == "no") {
+    ask = [](const Text&) { return false; };
+  } else if (fromArgs || s.inIsTerminal) {
+    ask = AskOn(s.in, s.err);
+  } else {
+    tty = std::make_unique<std::ifstream>("/dev/tty");
+    if (*tty) {
+      ask = AskOn(*tty, s.err);
+    } else {
+      s.err << "quorvel-cli kana: no terminal to ask about proper nouns: answering No\n";
+      ask = [](const Text&) { return false; };
+    }
+  }
+
+  const JapaneseOptions opts{args.ao};
+  int status = 0;
+  bool first = true;
+  auto convert = [&](const std::string& bytes, const std::string& where) {
+    std::string why;
+    const std::optional<Text> text = DecodeInput(bytes, why);
+    if (!text) {
+      PrintBadInput(s, args, where, why);
+      status = 1;
+      return;
+    }
+    Print(s, args, bytes, Convert(*text, *tables, opts, ask), first);
+    first = false;
+  };
+
+  if (fromArgs) {
+    for (size_t i = 0; i < args.texts.size(); ++i)
+      convert(args.texts[i], "argument " + std::to_string(i + 1));
+    return status;
+  }
+  // Lines end at LF, CR LF or a lone CR.
+  std::string chunk;
+  size_t number = 0;
+  while (std::getline(s.in, chunk)) {
+    if (number == 0 && chunk.starts_with("\xEF\xBB\xBF")) chunk.erase(0, 3);
+    if (!chunk.empty() && chunk.back() == '\r') chunk.pop_back();
+    size_t start = 0;
+    for (;;) {
+      const size_t cr = chunk.find('\r', start);
+      convert(chunk.substr(start, cr - start), "line " + std::to_string(++number));
+      if (cr == std::string::npos) break;
+      start = cr + 1;
+    }
+  }
+  return status;
+}
+
+}  // namespace
+
 void AddKanaCommand(CLI::App& app, CommandAction& action) {
-  auto* cmd = app.add_subcommand("kana", "Japanese kana to romaji, phonetic tokens and Thai script");
-  cmd->callback([&action] { action = [](Streams&) { return 2; }; });
+  auto* cmd = app.add_subcommand(
+      "kana", "Japanese kana to romaji, phonetic tokens and Thai script (each TEXT, else each "
+              "line of standard input)");
+  auto args = std::make_shared<KanaArgs>();
+  cmd->add_flag("--ao", args->ao, "lengthen a and o inside words (語頭と語中のあ段とお段を長音にする)");
+  cmd->add_option("--proper-nouns", args->properNouns,
+                  "answer to the proper-noun questions: yes, no or ask (default: ask on a "
+                  "terminal, no for piped input)")
+      ->check(CLI::IsMember({"yes", "no", "ask"}));
+  cmd->add_flag("--json", args->json,
+                "one JSON object per input: input, romaji, phonetic, thai");
+  cmd->add_option("--data", args->dataDir, "the data folder that holds jdata/");
+  cmd->add_option("TEXT", args->texts, "kana to convert");
+  cmd->callback([&action, args] { action = [args](Streams& s) { return RunKana(*args, s); }; });
 }
 
 }  // namespace quorvel::cli

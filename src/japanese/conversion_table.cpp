@@ -75,8 +75,15 @@ LoadedTable<std::vector<std::vector<Text>>> ReadTableRows(const std::filesystem:
 LoadedTable<ConversionTable> LoadConversionTable(const std::filesystem::path& path) {
   auto rows = ReadTableRows(path, 2);
   LoadedTable<ConversionTable> result{{}, rows.state, std::move(rows.error)};
+  // The order InsertByKeyLength gives when the rows are inserted one by one in
+  // file order (longer keys first, equal lengths in file order), reached by one
+  // stable sort so that a table of thousands of rows loads in n log n.
+  std::erase_if(rows.table, [](const auto& fields) { return fields[0].empty(); });
+  std::stable_sort(rows.table.begin(), rows.table.end(), [](const auto& a, const auto& b) {
+    return a[0].size() > b[0].size();
+  });
   for (auto& fields : rows.table)
-    InsertByKeyLength(result.table, std::move(fields[0]), std::move(fields[1]));
+    result.table.InsertAt(result.table.size(), std::move(fields[0]), std::move(fields[1]));
   return result;
 }
 
