@@ -231,6 +231,8 @@ void TMainFrm::BuildControls() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  // The compact window squeezes the lower panels to nothing, borders included.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   layout->addWidget(PageControl1, 1);
