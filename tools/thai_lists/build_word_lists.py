@@ -67,6 +67,12 @@ NUCLEI = {
 }
 
 
+# Letters that still belong to the syllable before them (vowel signs after
+# the consonant, ็, the tone marks, ์): a listed word followed by one of them
+# does not match.
+FOLLOWING_SIGNS = set(chr(c) for c in range(0x0E30, 0x0E3A)) | set("\u0e47\u0e48\u0e49\u0e4a\u0e4b\u0e4c")
+
+
 class NotationError(ValueError):
     pass
 
@@ -262,18 +268,25 @@ def exception_rows(path):
         if thai in seen:
             problems.append(f"{path}:{number}: {thai} already listed on line {seen[thai]}")
         seen.setdefault(thai, number)
-    # A word listed after one of its own prefixes is never reached where the
-    # prefix matches too (the first matching row wins).
-    for i, (thai, _, _, number) in enumerate(rows):
-        for earlier, _, _, n2 in rows[:i]:
-            if thai != earlier and thai.startswith(earlier) and \
-               thai[len(earlier)] not in FOLLOWING_SIGNS:
-                problems.append(f"{path}:{number}: {thai} comes after its prefix "
-                                f"{earlier} (line {n2}) and can never match")
-    return rows, problems
+    return ordered(rows), problems
 
 
-FOLLOWING_SIGNS = set(chr(c) for c in range(0x0E30, 0x0E3A)) | set("\u0e47\u0e48\u0e49\u0e4a\u0e4b\u0e4c")
+def blocks(earlier, word):
+    """True when a row for earlier, listed first, would match wherever word
+    starts: the first matching row wins, and a word matches when the letter
+    after it is no following sign or mark."""
+    return (len(earlier) < len(word) and word.startswith(earlier)
+            and word[len(earlier)] not in FOLLOWING_SIGNS)
+
+
+def ordered(rows):
+    """Source order, except that a word goes right before the first row whose
+    word it begins with, so that no row hides a longer one."""
+    out = []
+    for row in rows:
+        at = next((i for i, other in enumerate(out) if blocks(other[0], row[0])), len(out))
+        out.insert(at, row)
+    return out
 
 
 def exception_line(thai, syls, flag, b_type):
