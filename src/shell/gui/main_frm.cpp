@@ -455,9 +455,24 @@ void TMainFrm::showEvent(QShowEvent* event) {
 
 void TMainFrm::FormShow() {
   setWindowTitle(QStringLiteral("Quorvel   Ver 4.1"));
+  PlaceWindow();
+  if (settings_.FTK_Flg) {
+    PageControl1->setCurrentIndex(0);
+    Edit1->setFocus();
+  } else {
+    PageControl1->setCurrentIndex(1);
+    Edit7->setFocus();
+  }
+}
+
+// Width 650 and the compact height, centred or at the saved place. The outer
+// sizes count the caption and frame the window manager adds.
+void TMainFrm::PlaceWindow() {
   const QSize extra = FrameExtra();
   setMaximumHeight(ClientHeightFor(kExpandedOuterHeight));
-  resize(kOuterWidth - extra.width(), CompactClientHeight());
+  resize(kOuterWidth - extra.width(), SpeedButton1->isChecked()
+                                          ? ClientHeightFor(kExpandedOuterHeight)
+                                          : CompactClientHeight());
   if (settings_.MainLeft < 0) {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect area = s ? s->geometry() : QRect(0, 0, kOuterWidth, 480);
@@ -467,13 +482,25 @@ void TMainFrm::FormShow() {
   } else {
     move(settings_.MainLeft, settings_.MainTop);
   }
-  if (settings_.FTK_Flg) {
-    PageControl1->setCurrentIndex(0);
-    Edit1->setFocus();
-  } else {
-    PageControl1->setCurrentIndex(1);
-    Edit7->setFocus();
-  }
+}
+
+// The window manager's frame is known only once the window is mapped and
+// framed (reported by a move or the first activation); the size and place are
+// settled again with it.
+void TMainFrm::FitToFrame() {
+  if (!shown_ || frameFitted_ || FrameExtra().isNull()) return;
+  frameFitted_ = true;
+  PlaceWindow();
+}
+
+void TMainFrm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FitToFrame();
+}
+
+void TMainFrm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) FitToFrame();
 }
 
 void TMainFrm::closeEvent(QCloseEvent* event) {

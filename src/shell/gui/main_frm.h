@@ -71,6 +71,8 @@ class TMainFrm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -84,6 +86,8 @@ class TMainFrm : public QWidget {
   void FormClose();
 
   QSize FrameExtra() const;
+  void PlaceWindow();
+  void FitToFrame();
   void SetOuterHeight(int outerHeight);
   void InsertIntoThaiField(const QString& text);
   void PlainCopy(EditField* field);
@@ -98,6 +102,7 @@ class TMainFrm : public QWidget {
   Settings settings_;
   DataPaths paths_;
   bool shown_ = false;
+  bool frameFitted_ = false;
 
   QFrame* Panel1 = nullptr;
   QToolButton* SpeedButton1 = nullptr;
