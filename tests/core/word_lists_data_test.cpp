@@ -1,8 +1,10 @@
 // The shipped Thai word lists in data/tdata: they load with the program's own
 // loader, keep the stored format, the B-type file says what the A-type file
 // says, every katakana cell is what the katakana table builds for its
-// phonetic cell, and no list cuts another list's word apart.
+// phonetic cell, and no list cuts another list's word apart. Then whole
+// sentences (tests/cli/sentences.tsv) through quorvel-cli thai with them.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -10,9 +12,11 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "kernel/katakana.h"
 #include "kernel/thai_letters.h"
 #include "pipeline/comma_text.h"
@@ -255,6 +259,64 @@ TEST(ShippedWordLists, PreSegmentationLeavesEveryListedWordWhole) {
     cut.erase(0, cut.find_first_not_of(u' '));
     cut.erase(cut.find_last_not_of(u' ') + 1);
     EXPECT_EQ(U8(cut), U8(row.thai));
+  }
+}
+
+// One line of tests/cli/sentences.tsv: options, input and the five lines.
+struct Sentence {
+  int lineNumber;
+  std::vector<std::string> options;
+  std::string input, presegmented, syllables, phonetic, katakana, rules;
+};
+
+std::vector<Sentence> Sentences() {
+  std::vector<Sentence> out;
+  std::ifstream in(std::filesystem::path(QUORVEL_TEST_DIR) / "cli" / "sentences.tsv");
+  EXPECT_TRUE(in) << "tests/cli/sentences.tsv";
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cells;
+    std::istringstream split(line);
+    for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
+    if (!line.empty() && line.back() == '\t') cells.emplace_back();
+    if (cells.size() != 7) {
+      ADD_FAILURE() << "sentences.tsv:" << number << ": want 7 cells, found " << cells.size();
+      continue;
+    }
+    Sentence s{number, {}, cells[1], cells[2], cells[3], cells[4], cells[5], cells[6]};
+    std::istringstream opts(cells[0]);
+    for (std::string o; opts >> o;) {
+      if (o != "-") s.options.push_back(o);
+    }
+    out.push_back(s);
+  }
+  return out;
+}
+
+TEST(ThaiSentences, ReadAsCheckedWithTheShippedLists) {
+  const std::vector<Sentence> sentences = Sentences();
+  EXPECT_GE(sentences.size(), 10u);
+  for (const Sentence& s : sentences) {
+    std::vector<std::string> args = {"quorvel-cli", "thai", "--json", "--data",
+                                     QUORVEL_SOURCE_DATA_DIR};
+    args.insert(args.end(), s.options.begin(), s.options.end());
+    args.push_back(s.input);
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    std::istringstream in;
+    std::ostringstream out, err;
+    cli::Streams streams{in, out, err};
+    const int status = cli::CommandLineMain(static_cast<int>(argv.size()), argv.data(), streams);
+    const std::string where = "sentences.tsv:" + std::to_string(s.lineNumber) + " " + s.input;
+    ASSERT_EQ(status, 0) << where << "\n" << err.str();
+    const nlohmann::json j = nlohmann::json::parse(out.str());
+    EXPECT_EQ(j["presegmented"].get<std::string>(), s.presegmented) << where;
+    EXPECT_EQ(j["syllables"].get<std::string>(), s.syllables) << where;
+    EXPECT_EQ(j["phonetic"].get<std::string>(), s.phonetic) << where;
+    EXPECT_EQ(j["katakana"].get<std::string>(), s.katakana) << where;
+    EXPECT_EQ(j["rules"].get<std::string>(), s.rules) << where;
   }
 }
 

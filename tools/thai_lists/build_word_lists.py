@@ -305,6 +305,15 @@ def build():
     for word in cut:
         if not all("\u0e01" <= ch <= "\u0e4f" for ch in word):
             problems.append(f"cut_out.txt: {word!r} must be Thai letters only")
+    # The program wraps every occurrence of a cut-out word, then of a flagged
+    # exception word, in blanks before it scans: a listed word that contains
+    # one of them would be cut apart and never match.
+    cutters = cut + [t for t, _, f, _ in rows if f == "1"]
+    for thai, _, _, number in rows:
+        for c in cutters:
+            if c != thai and c in thai:
+                problems.append(f"exceptions.tsv:{number}: {thai} is cut apart by the "
+                                f"cut-out word {c} before it could match")
     outputs = {
         "special1A.txt": encode([exception_line(t, s, f, False) for t, s, f, _ in rows]),
         "special1B.txt": encode([exception_line(t, s, f, True) for t, s, f, _ in rows]),
