@@ -228,7 +228,7 @@ def syllable_kana(syl):
 
 # ---- files -----------------------------------------------------------------
 def quote(field):
-    if any(ch in field for ch in ' ,"') or field == "":
+    if any(ch in field for ch in ' ,"'):
         return '"' + field.replace('"', '""') + '"'
     return field
 
