@@ -34,11 +34,17 @@ bool IsDir(const std::filesystem::path& p) {
   return std::filesystem::is_directory(p, ec);
 }
 
+std::filesystem::path ExecutablePath() {
+  std::error_code ec;
+  auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe;
+}
+
 // True when this process's executable lies inside the build tree.
 bool RunningFromBuildTree() {
   std::error_code ec;
-  const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-  if (ec) return false;
+  const auto exe = ExecutablePath();
+  if (exe.empty()) return false;
   const auto build = std::filesystem::weakly_canonical(QUORVEL_BINARY_DIR, ec);
   if (ec) return false;
   const auto rel = exe.lexically_relative(build);
@@ -53,13 +59,20 @@ std::filesystem::path FindInstallFolder() {
   auto dataHome = EnvPath("XDG_DATA_HOME");
   if (dataHome.empty()) dataHome = HomeFolder() / ".local" / "share";
   if (!dataHome.empty() && IsDir(dataHome / sub)) return dataHome / sub;
+  // <prefix>/bin/quorvel beside <prefix>/share/Brenholt/Quorvel, wherever installed.
+  if (const auto exe = ExecutablePath(); !exe.empty()) {
+    const auto beside = exe.parent_path().parent_path() / "share" / sub;
+    if (IsDir(beside)) return beside;
+  }
   std::string dirs = std::getenv("XDG_DATA_DIRS") ? std::getenv("XDG_DATA_DIRS") : "";
   if (dirs.empty()) dirs = "/usr/local/share/:/usr/share/";
   size_t start = 0;
   while (start <= dirs.size()) {
     const size_t colon = dirs.find(':', start);
-    const std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-    if (!dir.empty() && IsDir(std::filesystem::path(dir) / sub)) return std::filesystem::path(dir) / sub;
+    const std::string dir =
+        dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+    if (!dir.empty() && IsDir(std::filesystem::path(dir) / sub))
+      return std::filesystem::path(dir) / sub;
     if (colon == std::string::npos) break;
     start = colon + 1;
   }

@@ -161,7 +161,10 @@ class MainFrmTest : public QObject {
 
     FillAllFields();
     Pages()->setCurrentIndex(1);
-    Click(Speed(3));
+    window_->activateWindow();  // shortcuts act in the active window
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(Edit(7), Qt::Key_C, Qt::AltModifier);  // the & of "&Clear All"
+    QTRY_VERIFY(Edit(10)->text().isEmpty());  // a shortcut clicks the button a moment later
     for (int n = 1; n <= 6; ++n) QCOMPARE(Edit(n)->text(), QStringLiteral("old%1").arg(n));
     for (int n = 7; n <= 10; ++n) QVERIFY(Edit(n)->text().isEmpty());
     QCOMPARE(window_->focusWidget(), Edit(7));
