@@ -312,11 +312,16 @@ TEST(ThaiSentences, ReadAsCheckedWithTheShippedLists) {
     const std::string where = "sentences.tsv:" + std::to_string(s.lineNumber) + " " + s.input;
     ASSERT_EQ(status, 0) << where << "\n" << err.str();
     const nlohmann::json j = nlohmann::json::parse(out.str());
-    EXPECT_EQ(j["presegmented"].get<std::string>(), s.presegmented) << where;
-    EXPECT_EQ(j["syllables"].get<std::string>(), s.syllables) << where;
-    EXPECT_EQ(j["phonetic"].get<std::string>(), s.phonetic) << where;
-    EXPECT_EQ(j["katakana"].get<std::string>(), s.katakana) << where;
-    EXPECT_EQ(j["rules"].get<std::string>(), s.rules) << where;
+    // Compared by hand so that a failure shows the Thai, IPA and kana as text.
+    for (const auto& [field, want] : {std::pair{"presegmented", &s.presegmented},
+                                      std::pair{"syllables", &s.syllables},
+                                      std::pair{"phonetic", &s.phonetic},
+                                      std::pair{"katakana", &s.katakana},
+                                      std::pair{"rules", &s.rules}}) {
+      const std::string got = j[field].get<std::string>();
+      EXPECT_TRUE(got == *want) << where << "\n  " << field << " now: " << got
+                                << "\n  " << field << " was: " << *want;
+    }
   }
 }
 
