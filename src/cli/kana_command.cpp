@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "input_lines.h"
 #include "japanese/japanese.h"
 #include "pipeline/text_file.h"
 #include "shell/folders.h"
@@ -17,6 +18,10 @@
 namespace quorvel::cli {
 
 namespace {
+
+// A longer line is no text a person converts at once; refusing it keeps memory
+// bounded however the input is made.
+constexpr size_t kMaxLineBytes = size_t{1} << 20;
 
 struct KanaArgs {
   bool ao = false;
@@ -172,19 +177,20 @@ int RunKana(const KanaArgs& args, Streams& s) {
       convert(args.texts[i], "argument " + std::to_string(i + 1));
     return status;
   }
-  // Lines end at LF, CR LF or a lone CR.
-  std::string chunk;
-  size_t number = 0;
-  while (std::getline(s.in, chunk)) {
-    if (number == 0 && chunk.starts_with("\xEF\xBB\xBF")) chunk.erase(0, 3);
-    if (!chunk.empty() && chunk.back() == '\r') chunk.pop_back();
-    size_t start = 0;
-    for (;;) {
-      const size_t cr = chunk.find('\r', start);
-      convert(chunk.substr(start, cr - start), "line " + std::to_string(++number));
-      if (cr == std::string::npos) break;
-      start = cr + 1;
+  if (s.inIsTerminal) s.err << "Type kana, one line per conversion; end with Ctrl-D.\n";
+  std::string line;
+  for (size_t number = 1;; ++number) {
+    const LineRead read = ReadInputLine(s.in, line, kMaxLineBytes);
+    if (read == LineRead::End) break;
+    const std::string where = "line " + std::to_string(number);
+    if (read == LineRead::TooLong) {
+      PrintBadInput(s, args, where, "longer than 1 MiB, not converted; split the text into lines");
+      status = 1;
+      continue;
     }
+    // A byte-order mark at the very start is no part of the text.
+    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    convert(line, where);
   }
   return status;
 }

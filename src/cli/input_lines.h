@@ -1,0 +1,18 @@
+// Reading standard input line by line with a bound on what one line may hold,
+// so that no input, however it is made, makes a command hold more than that.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+
+namespace quorvel::cli {
+
+enum class LineRead { Line, TooLong, End };
+
+// Reads one line without its end: a line ends at LF, CR LF or a lone CR.
+// Bytes beyond maxBytes are read and dropped, and the line is TooLong.
+//   "a\r\nb\rc" -> "a", "b", "c", End
+LineRead ReadInputLine(std::istream& in, std::string& line, size_t maxBytes);
+
+}  // namespace quorvel::cli
