@@ -208,7 +208,8 @@ void AddKanaCommand(CLI::App& app, CommandAction& action) {
                   "terminal, no for piped input)")
       ->check(CLI::IsMember({"yes", "no", "ask"}));
   cmd->add_flag("--json", args->json,
-                "one JSON object per input: input, romaji, phonetic, thai");
+                "one JSON object per input: input, romaji, phonetic, thai (for an input that is not "
+                "text: error)");
   cmd->add_option("--data", args->dataDir, "the data folder that holds jdata/");
   cmd->add_option("TEXT", args->texts, "kana to convert");
   cmd->callback([&action, args] { action = [args](Streams& s) { return RunKana(*args, s); }; });

@@ -28,7 +28,8 @@ std::vector<Text> SplitTokens(TextView field);
 // Asks about each proper noun of the table, in table order, whose kana occurs
 // in text; each Yes puts (kana, token) at the front of kanaTable. The message
 // is "固有名詞データにある「" + kana + "」がヒットしました。これは" + tail, the
-// tail taken from the first row in table order with the same token.
+// tail taken from the first row in table order with the same token. An empty
+// ask answers No to every question.
 void ConfirmProperNouns(ConversionTable& kanaTable, const ProperNounTable& nouns, TextView text,
                         const ProperNounQuestion& ask);
 
