@@ -1,10 +1,9 @@
 // quorvel-cli kana: Japanese kana through the three table steps to Thai script.
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,9 +74,9 @@ void Print(Streams& s, const KanaArgs& args, const std::string& input, const Kan
            bool first) {
   if (args.json) {
     const nlohmann::ordered_json row = {{"input", input},
-                                {"romaji", TextToUtf8(lines.romaji)},
-                                {"phonetic", TextToUtf8(lines.phonetic)},
-                                {"thai", TextToUtf8(lines.thai)}};
+                                        {"romaji", TextToUtf8(lines.romaji)},
+                                        {"phonetic", TextToUtf8(lines.phonetic)},
+                                        {"thai", TextToUtf8(lines.thai)}};
     s.out << row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   } else {
     if (!first) s.out << '\n';
@@ -199,17 +198,20 @@ int RunKana(const KanaArgs& args, Streams& s) {
 
 void AddKanaCommand(CLI::App& app, CommandAction& action) {
   auto* cmd = app.add_subcommand(
-      "kana", "Japanese kana to romaji, phonetic tokens and Thai script (each TEXT, else each "
-              "line of standard input)");
+      "kana",
+      "Japanese kana to romaji, phonetic tokens and Thai script (each TEXT, else each "
+      "line of standard input)");
   auto args = std::make_shared<KanaArgs>();
-  cmd->add_flag("--ao", args->ao, "lengthen a and o inside words (語頭と語中のあ段とお段を長音にする)");
+  cmd->add_flag("--ao", args->ao,
+                "lengthen a and o inside words (語頭と語中のあ段とお段を長音にする)");
   cmd->add_option("--proper-nouns", args->properNouns,
                   "answer to the proper-noun questions: yes, no or ask (default: ask on a "
                   "terminal, no for piped input)")
       ->check(CLI::IsMember({"yes", "no", "ask"}));
-  cmd->add_flag("--json", args->json,
-                "one JSON object per input: input, romaji, phonetic, thai (for an input that is not "
-                "text: error)");
+  cmd->add_flag(
+      "--json", args->json,
+      "one JSON object per input: input, romaji, phonetic, thai (for an input that is not "
+      "text: error)");
   cmd->add_option("--data", args->dataDir, "the data folder that holds jdata/");
   cmd->add_option("TEXT", args->texts, "kana to convert");
   cmd->callback([&action, args] { action = [args](Streams& s) { return RunKana(*args, s); }; });

@@ -59,7 +59,7 @@ const ConversionRow* ExactMatch(const ConversionTable& table, TextView token) {
 }
 
 LoadedTable<std::vector<std::vector<Text>>> ReadTableRows(const std::filesystem::path& path,
-                                                         size_t fieldCount) {
+                                                          size_t fieldCount) {
   LoadedTable<std::vector<std::vector<Text>>> result;
   FileText file = ReadTextFile(path);
   result.state = file.state;
@@ -79,9 +79,8 @@ LoadedTable<ConversionTable> LoadConversionTable(const std::filesystem::path& pa
   // file order (longer keys first, equal lengths in file order), reached by one
   // stable sort so that a table of thousands of rows loads in n log n.
   std::erase_if(rows.table, [](const auto& fields) { return fields[0].empty(); });
-  std::stable_sort(rows.table.begin(), rows.table.end(), [](const auto& a, const auto& b) {
-    return a[0].size() > b[0].size();
-  });
+  std::stable_sort(rows.table.begin(), rows.table.end(),
+                   [](const auto& a, const auto& b) { return a[0].size() > b[0].size(); });
   for (auto& fields : rows.table)
     result.table.InsertAt(result.table.size(), std::move(fields[0]), std::move(fields[1]));
   return result;
@@ -91,8 +90,7 @@ LoadedTable<ProperNounTable> LoadProperNounTable(const std::filesystem::path& pa
   auto rows = ReadTableRows(path, 4);
   LoadedTable<ProperNounTable> result{{}, rows.state, std::move(rows.error)};
   for (auto& f : rows.table)
-    result.table.push_back(
-        {std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3])});
+    result.table.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3])});
   // Each row goes in front of the rows read before it.
   std::reverse(result.table.begin(), result.table.end());
   return result;

@@ -91,7 +91,7 @@ struct LoadedTable {
 // fieldCount fields; every other line (blank, remark, wrong field count) is
 // skipped. The text is decoded by byte-order mark (else UTF-8, else CP932).
 LoadedTable<std::vector<std::vector<Text>>> ReadTableRows(const std::filesystem::path& path,
-                                                         size_t fieldCount);
+                                                          size_t fieldCount);
 
 // kana_rome.txt, rome_ipa.txt, ipa_thai.txt: two fields per row, inserted in
 // file order with InsertByKeyLength.

@@ -7,8 +7,8 @@
 namespace quorvel {
 
 JapaneseFiles JapaneseFiles::InFolder(const std::filesystem::path& jdataFolder) {
-  return {jdataFolder / "kana_rome.txt", jdataFolder / "rome_ipa.txt",
-          jdataFolder / "ipa_thai.txt", jdataFolder / "n_special.txt"};
+  return {jdataFolder / "kana_rome.txt", jdataFolder / "rome_ipa.txt", jdataFolder / "ipa_thai.txt",
+          jdataFolder / "n_special.txt"};
 }
 
 namespace {

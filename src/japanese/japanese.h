@@ -42,7 +42,8 @@ struct StepResult {
 };
 
 StepResult KanaToRomaji(TextView input, const JapaneseFiles& files, const ProperNounQuestion& ask);
-StepResult RomajiToPhonetic(TextView input, const JapaneseFiles& files, const JapaneseOptions& opts);
+StepResult RomajiToPhonetic(TextView input, const JapaneseFiles& files,
+                            const JapaneseOptions& opts);
 StepResult PhoneticToThai(TextView input, const JapaneseFiles& files);
 
 // The four tables read once, for a run of many conversions (the command line).

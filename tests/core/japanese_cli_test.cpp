@@ -64,8 +64,8 @@ TEST_F(KanaCommand, PrintsTheThreeLinesAsTheWindowLabelsThem) {
 }
 
 TEST_F(KanaCommand, JsonLinesFromStandardInputWithBadLinesTold) {
-  const CliResult r =
-      RunKana({"--data", Data(), "--json"}, "\xEF\xBB\xBFかた\r\nか\xFFた\nかっか\rたか\n\nと\0う"s);
+  const CliResult r = RunKana({"--data", Data(), "--json"},
+                              "\xEF\xBB\xBFかた\r\nか\xFFた\nかっか\rたか\n\nと\0う"s);
   EXPECT_EQ(r.status, 1);
   const auto rows = JsonLines(r.out);
   ASSERT_EQ(rows.size(), 6u) << r.out;
@@ -92,7 +92,8 @@ TEST_F(KanaCommand, JsonLinesFromStandardInputWithBadLinesTold) {
 }
 
 TEST_F(KanaCommand, ProperNounAnswers) {
-  const std::string question = "固有名詞データにある「とう」がヒットしました。これは塔ですか？ [y/N] ";
+  const std::string question =
+      "固有名詞データにある「とう」がヒットしました。これは塔ですか？ [y/N] ";
   // piped input: No without asking
   CliResult r = RunKana({"--data", Data(), "--json"}, "とう\n");
   EXPECT_EQ(JsonLines(r.out)[0]["thai"], "โต");

@@ -2,15 +2,14 @@
 // rows in the next, that every kana reaches Thai script, and how close common
 // words and names come to their settled Thai spelling.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <stdexcept>
-#include <filesystem>
 #include <set>
-
-#include <sys/wait.h>
+#include <stdexcept>
 
 #include "japanese/token_steps.h"
 #include "pipeline/comma_text.h"
@@ -114,7 +113,8 @@ TEST(JapaneseData, EveryReachablePhoneticTokenHasAThaiRow) {
   for (const auto& row : t.romeIpa->rows()) {
     std::vector<Text> forms{row.value};
     if (row.value.ends_with(u'?'))
-      for (char16_t f : {u'k', u't', u'p'}) forms.push_back(row.value.substr(0, row.value.size() - 1) + f);
+      for (char16_t f : {u'k', u't', u'p'})
+        forms.push_back(row.value.substr(0, row.value.size() - 1) + f);
     for (size_t i = 0, n = forms.size(); i < n; ++i) {
       std::vector<Text> pair{forms[i], u"x"};
       LengthenOpenAO(pair);
@@ -151,7 +151,8 @@ TEST(JapaneseData, EveryKanaReachesThaiScript) {
   for (bool ao : {false, true}) {
     for (char16_t c : kana) {
       const Chain chain = Convert(Text(1, c), ao);
-      EXPECT_TRUE(IsThaiText(chain.thai)) << TextToUtf8(Text(1, c)) << " -> " << TextToUtf8(chain.thai);
+      EXPECT_TRUE(IsThaiText(chain.thai))
+          << TextToUtf8(Text(1, c)) << " -> " << TextToUtf8(chain.thai);
       if (c == u'っ' || c == u'ッ' || c == u'ー') {
         EXPECT_EQ(chain.thai, u"");
         continue;

@@ -83,9 +83,10 @@ TEST_F(KanaToRomajiTest, AsksOncePerProperNounFoundAndTakesItsToken) {
   Asker asker{{false, true}};
   EXPECT_EQ(Run(u"かきたかき", asker.Callback()), u"$KAKI$ ta $KAKI$");
   // table order is the reverse of the file; こう does not occur
-  EXPECT_EQ(asker.asked,
-            (std::vector<Text>{u"固有名詞データにある「きた」がヒットしました。これは地名ですか？",
-                               u"固有名詞データにある「かき」がヒットしました。これは果物の柿ですか？"}));
+  EXPECT_EQ(
+      asker.asked,
+      (std::vector<Text>{u"固有名詞データにある「きた」がヒットしました。これは地名ですか？",
+                         u"固有名詞データにある「かき」がヒットしました。これは果物の柿ですか？"}));
 }
 
 TEST_F(KanaToRomajiTest, TwoReadingsOfOneKanaAreBothAskedAndTheEarlierRowWins) {
@@ -97,8 +98,9 @@ TEST_F(KanaToRomajiTest, TwoReadingsOfOneKanaAreBothAskedAndTheEarlierRowWins) {
   EXPECT_EQ(Run(u"かき", both.Callback()), u"$A$");
   // each tail is that of the first row in table order with the same token
   EXPECT_EQ(both.asked,
-            (std::vector<Text>{u"固有名詞データにある「かき」がヒットしました。これは二つ目ですか？",
-                               u"固有名詞データにある「かき」がヒットしました。これはきゃの問いですか？"}));
+            (std::vector<Text>{
+                u"固有名詞データにある「かき」がヒットしました。これは二つ目ですか？",
+                u"固有名詞データにある「かき」がヒットしました。これはきゃの問いですか？"}));
   Asker laterOnly{{true, false}};
   EXPECT_EQ(Run(u"かき", laterOnly.Callback()), u"$B$");
 }
@@ -230,8 +232,8 @@ TEST_F(PhoneticToThaiTest, TokensToThaiSpaces) {
       {u"kaa $SP$ ta", u"กา ตะ"},
       {u"$SP$ kaa $SP$ $SP$ ta $SP$", u"กา  ตะ"},
       {u"$TOKYO$ $SP$ kaa", u"โตเกียว(2) กา"},  // the file's last row decides
-      {u"$X$ kaa", u"$X$กา"},                    // pass-through before the table's row
-      {u"kat ? ta", u"กัตตะ"},                    // an empty value adds nothing
+      {u"$X$ kaa", u"$X$กา"},                  // pass-through before the table's row
+      {u"kat ? ta", u"กัตตะ"},                  // an empty value adds nothing
       {u"kaa,,ta", u"กาตะ"},
       {u"", u""},
   };

@@ -31,10 +31,14 @@ std::vector<Text> Keys(const ConversionTable& table) {
 }
 
 TEST(ConversionTable, LongerKeysFirstEqualLengthsInFileOrder) {
-  const auto table = TableOf({{u"き", u"1"}, {u"きゃ", u"2"}, {u"か", u"3"},
-                              {u"きゃっ", u"4"}, {u"き", u"5"}, {u"しゃ", u"6"}});
-  EXPECT_EQ(Keys(table), (std::vector<Text>{u"きゃっ=4", u"きゃ=2", u"しゃ=6", u"き=1", u"か=3",
-                                            u"き=5"}));
+  const auto table = TableOf({{u"き", u"1"},
+                              {u"きゃ", u"2"},
+                              {u"か", u"3"},
+                              {u"きゃっ", u"4"},
+                              {u"き", u"5"},
+                              {u"しゃ", u"6"}});
+  EXPECT_EQ(Keys(table),
+            (std::vector<Text>{u"きゃっ=4", u"きゃ=2", u"しゃ=6", u"き=1", u"か=3", u"き=5"}));
 }
 
 TEST(ConversionTable, EmptyKeysNeverEnter) {
@@ -45,22 +49,22 @@ TEST(ConversionTable, EmptyKeysNeverEnter) {
 }
 
 TEST(ConversionTable, LongestMatchTakesTheLongestKeyThatFits) {
-  const auto table = TableOf({{u"き", u"ki"}, {u"きゃ", u"kya"}, {u"きゃっ", u"kya?"},
-                              {u"は\u3000", u"wa"}, {u"は", u"ha"}});
+  const auto table = TableOf({{u"き", u"ki"},
+                              {u"きゃ", u"kya"},
+                              {u"きゃっ", u"kya?"},
+                              {u"は\u3000", u"wa"},
+                              {u"は", u"ha"}});
   struct Case {
     TextView text;
     size_t p;
     const char16_t* value;  // nullptr: no match
   };
   const Case cases[] = {
-      {u"きゃ", 1, u"kya"},
-      {u"きい", 1, u"ki"},
-      {u"ときゃっ", 2, u"kya?"},
-      {u"きゃっ", 3, nullptr},         // っ alone has no row
-      {u"はな", 1, u"ha"},
-      {u"は\u3000な", 1, u"wa"},       // the space is part of the key
-      {u"は", 1, u"ha"},               // a key longer than the rest does not fit
-      {u"き", 2, nullptr},             // past the end
+      {u"きゃ", 1, u"kya"},      {u"きい", 1, u"ki"},
+      {u"ときゃっ", 2, u"kya?"}, {u"きゃっ", 3, nullptr},    // っ alone has no row
+      {u"はな", 1, u"ha"},       {u"は\u3000な", 1, u"wa"},  // the space is part of the key
+      {u"は", 1, u"ha"},    // a key longer than the rest does not fit
+      {u"き", 2, nullptr},  // past the end
       {u"き", 0, nullptr},
   };
   for (const auto& c : cases) {
@@ -135,11 +139,11 @@ TEST(LoadConversionTable, OnlyLinesOfExactlyTwoFieldsAreRows) {
 TEST(LoadConversionTable, Utf16WithMarkAndShiftJisWithoutMarkGiveTheSameTable) {
   JdataFolder folder;
   // かっ,ka? / は　,wa  — UTF-16LE with its mark, and the same in CP932
-  const std::string utf16 = Bytes(
-      "\xFF\xFE\x4B\x30\x63\x30,\0k\0a\0?\0\r\0\n\0\x6F\x30\x00\x30,\0w\0a\0\r\0\n\0");
+  const std::string utf16 =
+      Bytes("\xFF\xFE\x4B\x30\x63\x30,\0k\0a\0?\0\r\0\n\0\x6F\x30\x00\x30,\0w\0a\0\r\0\n\0");
   const std::string sjis("\x82\xA9\x82\xC1,ka?\r\n\x82\xCD\x81\x40,wa\r\n");
-  const std::string utf16be = Bytes(
-      "\xFE\xFF\x30\x4B\x30\x63\0,\0k\0a\0?\0\r\0\n\x30\x6F\x30\x00\0,\0w\0a\0\r\0\n");
+  const std::string utf16be =
+      Bytes("\xFE\xFF\x30\x4B\x30\x63\0,\0k\0a\0?\0\r\0\n\x30\x6F\x30\x00\0,\0w\0a\0\r\0\n");
   folder.WriteBytes("le.txt", utf16);
   folder.WriteBytes("sjis.txt", sjis);
   folder.WriteBytes("be.txt", utf16be);
