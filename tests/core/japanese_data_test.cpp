@@ -80,6 +80,11 @@ TEST(JapaneseData, FilesAreUtf8WithMarkAndRemarksNeverReadAsRows) {
     }
     EXPECT_GT(remarks, 0u) << name << " has no remark header";
   }
+  // and as the program loads them: no row comes from a remark
+  const auto& t = Shipped();
+  for (const ConversionTable* table : {&t.kanaRome, &*t.romeIpa, &t.ipaThai})
+    for (const auto& row : table->rows()) EXPECT_NE(row.key.front(), u'#') << TextToUtf8(row.key);
+  for (const ProperNoun& noun : t.properNouns) EXPECT_NE(noun.kana.front(), u'#');
 }
 
 TEST(JapaneseData, GeneratorAndFilesAgree) {
