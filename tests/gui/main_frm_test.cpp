@@ -511,7 +511,7 @@ class MainFrmTest : public QObject {
     QTest::mouseClick(Get<QPushButton>("Button1"), Qt::LeftButton);  // 終了
     QVERIFY(!w.isVisible());
     const QByteArray file = folders_->Read("sys/Quorvel.rng");
-    QVERIFY(file.startsWith("MainLeft,-30\r\nMainTop,20\r\nSubFontSize,12\r\n"));
+    QVERIFY2(file.startsWith("MainLeft,-30\r\nMainTop,20\r\nSubFontSize,12\r\n"), file.constData());
     QVERIFY(file.contains("\r\nFTK_Flg,0\r\nN_Flg,0\r\n"));
     QVERIFY(file.endsWith("\r\nTsu_Flg,1\r\n"));
     QCOMPARE(file.count("\r\n"), 11);

@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -261,7 +263,8 @@ void TMainFrm::BuildBottomBar() {
 }
 
 void TMainFrm::BuildThaiPage() {
-  TabSheet1 = new QWidget;
+  // Made inside the page control so that its controls size to the window's font.
+  TabSheet1 = new QWidget(PageControl1);
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
   auto* layout = new QVBoxLayout(TabSheet1);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -306,7 +309,7 @@ void TMainFrm::BuildThaiPage() {
 }
 
 void TMainFrm::BuildJapanesePage() {
-  TabSheet2 = new QWidget;
+  TabSheet2 = new QWidget(PageControl1);
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
   auto* layout = new QVBoxLayout(TabSheet2);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -424,9 +427,11 @@ void TMainFrm::InitControls() {
 
 QSize TMainFrm::FrameExtra() const {
   // Caption and frame as the window manager draws them; nothing before the
-  // window is mapped, or without a window manager.
-  const QSize extra = frameGeometry().size() - size();
-  return {std::max(0, extra.width()), std::max(0, extra.height())};
+  // window is framed, or without a window manager.
+  const QWindow* window = windowHandle();
+  if (!window) return {};
+  const QMargins m = window->frameMargins();
+  return {std::max(0, m.left() + m.right()), std::max(0, m.top() + m.bottom())};
 }
 
 int TMainFrm::CompactClientHeight() const {
@@ -450,6 +455,17 @@ void TMainFrm::showEvent(QShowEvent* event) {
   if (!shown_) {
     shown_ = true;
     FormShow();
+    // A window manager frames the window a moment after it is mapped, and not
+    // every one reports that by a move: the frame is looked for a few times.
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this, poll, tries = 0]() mutable {
+      FitToFrame();
+      if (frameFitted_ || ++tries >= 10) {
+        poll->stop();
+        poll->deleteLater();
+      }
+    });
+    poll->start(100);
   }
 }
 
@@ -478,15 +494,23 @@ void TMainFrm::PlaceWindow() {
     const QRect area = s ? s->geometry() : QRect(0, 0, kOuterWidth, 480);
     const int outerWidth = width() + extra.width();
     const int outerHeight = height() + extra.height();
-    move(area.x() + (area.width() - outerWidth) / 2, area.y() + (area.height() - outerHeight) / 2);
+    MoveFrameTo({area.x() + (area.width() - outerWidth) / 2,
+                 area.y() + (area.height() - outerHeight) / 2});
   } else {
-    move(settings_.MainLeft, settings_.MainTop);
+    MoveFrameTo({settings_.MainLeft, settings_.MainTop});
   }
 }
 
+// The window's place is the top left of its frame, caption included.
+void TMainFrm::MoveFrameTo(QPoint topLeft) {
+  if (QWindow* window = windowHandle())
+    window->setFramePosition(topLeft);
+  else
+    move(topLeft);
+}
+
 // The window manager's frame is known only once the window is mapped and
-// framed (reported by a move or the first activation); the size and place are
-// settled again with it.
+// framed; the size and place are settled again with it, once.
 void TMainFrm::FitToFrame() {
   if (!shown_ || frameFitted_ || FrameExtra().isNull()) return;
   frameFitted_ = true;
@@ -509,7 +533,7 @@ void TMainFrm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainFrm::FormClose() {
-  settings_.MainLeft = x();
+  settings_.MainLeft = x();  // the frame's top left, like the place restored
   settings_.MainTop = y();
   settings_.FTK_Flg = PageControl1->currentIndex() == 0;
   std::string error;

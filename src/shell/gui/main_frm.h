@@ -87,6 +87,7 @@ class TMainFrm : public QWidget {
 
   QSize FrameExtra() const;
   void PlaceWindow();
+  void MoveFrameTo(QPoint topLeft);
   void FitToFrame();
   void SetOuterHeight(int outerHeight);
   void InsertIntoThaiField(const QString& text);
