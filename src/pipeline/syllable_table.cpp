@@ -1,6 +1,8 @@
 #include "pipeline/syllable_table.h"
 
-#include <string>
+#include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include "kernel/thai_letters.h"
 #include "pipeline/convert_thai.h"
@@ -51,7 +53,12 @@ bool IsLoneConsonantRule(int rule) { return rule >= 200 && rule <= 250; }
 }  // namespace
 
 Text JoinColumn(const SyllableTable& table, Column column, TextView loneSeparator) {
+  // Each cell with at most two blanks or a separator around it: one allocation.
+  size_t size = 0;
+  for (const SyllableRow& row : table.Rows())
+    size += Cell(row, column).size() + std::max<size_t>(2, loneSeparator.size());
   Text line;
+  line.reserve(size);
   TextView prev;
   for (const SyllableRow& row : table.Rows()) {
     const TextView cur = Cell(row, column);
@@ -68,14 +75,22 @@ Text JoinColumn(const SyllableTable& table, Column column, TextView loneSeparato
     }
     prev = cur;
   }
-  return TrimControlAndBlanks(line);
+  // TrimControlAndBlanks, in place.
+  TrimTrailing(line);
+  size_t begin = 0;
+  while (begin < line.size() && IsBlankOrControl(line[begin])) ++begin;
+  line.erase(0, begin);
+  return line;
 }
 
 Text JoinRuleNumbers(const SyllableTable& table) {
   Text line;
+  line.reserve(table.Rows().size() * 4);
+  char digits[16];
   for (const SyllableRow& row : table.Rows()) {
     if (!line.empty()) line.push_back(u' ');
-    for (char c : std::to_string(row.rule)) line.push_back(static_cast<char16_t>(c));
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), row.rule).ptr;
+    for (const char* c = digits; c != end; ++c) line.push_back(static_cast<char16_t>(*c));
   }
   return line;
 }

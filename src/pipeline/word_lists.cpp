@@ -1,7 +1,12 @@
 #include "pipeline/word_lists.h"
 
+#include <cstdint>
+#include <numeric>
+#include <variant>
+
 #include "pipeline/replace_all.h"
 #include "pipeline/text_file.h"
+#include "scanner/word_trie.h"
 
 namespace quorvel {
 
@@ -37,6 +42,155 @@ void WrapInBlanks(Text& text, TextView word) {
 
 }  // namespace
 
+// Wrapping a word in blanks inserts nothing but blanks. So a word without a
+// blank occurs in the text, after any number of wrappings, only where it
+// occurred before them with no blank inserted inside it since. One pass of an
+// Aho-Corasick automaton finds every occurrence of every such word, and then
+// each word in turn takes its occurrences exactly as ReplaceAll would: left to
+// right, not overlapping the one taken before, and only those with no blank
+// inserted inside. Words that never occur cost nothing. A word with a blank
+// can be made by earlier wrappings, so it is applied by ReplaceAll itself.
+// A very long list is cut into runs whose automata stay within kMaxCells
+// table entries each; every run is one more pass over the text.
+class PreSegmenter {
+ public:
+  explicit PreSegmenter(const ThaiWordLists& lists);
+  Text Apply(TextView text) const;
+
+ private:
+  // Consecutive words without a blank. A word is named by the index of its
+  // first entry in the run.
+  struct Run {
+    WordAutomaton automaton;        // each word valued by its name
+    std::vector<uint32_t> entries;  // the name of each entry's word, in the order applied
+    std::vector<Text> words;        // by name
+  };
+  static Run MakeRun(const std::vector<TextView>& words);
+  static void ApplyRun(const Run& run, Text& text);
+
+  std::vector<std::variant<Run, Text>> steps_;  // a run, or one word with a blank
+};
+
+constexpr size_t kMaxCells = size_t{1} << 22;  // 16 MB of table
+
+PreSegmenter::PreSegmenter(const ThaiWordLists& lists) {
+  std::vector<TextView> words;
+  for (const Text& word : lists.fixedCutWords)
+    if (!word.empty()) words.push_back(word);
+  for (const ExceptionRow& row : lists.exceptions.Rows())
+    if (row.preSplit && !row.thai.empty()) words.push_back(row.thai);
+
+  std::vector<TextView> run;
+  size_t letters = 0;
+  std::vector<bool> seen(0x10000);
+  size_t distinct = 0;
+  auto endRun = [&] {
+    if (!run.empty()) steps_.emplace_back(MakeRun(run));
+    run.clear();
+    letters = distinct = 0;
+    seen.assign(seen.size(), false);
+  };
+  for (const TextView word : words) {
+    if (word.find(u' ') != TextView::npos) {
+      endRun();
+      steps_.emplace_back(Text(word));
+      continue;
+    }
+    size_t added = 0;
+    for (const char16_t c : word) added += seen[c] ? 0 : 1;
+    if (!run.empty() &&
+        WordAutomaton::Cells(letters + word.size(), distinct + added) > kMaxCells)
+      endRun();
+    for (const char16_t c : word) {
+      distinct += seen[c] ? 0 : 1;
+      seen[c] = true;
+    }
+    letters += word.size();
+    run.push_back(word);
+  }
+  endRun();
+}
+
+PreSegmenter::Run PreSegmenter::MakeRun(const std::vector<TextView>& words) {
+  std::vector<std::pair<TextView, uint32_t>> valued;
+  valued.reserve(words.size());
+  for (uint32_t i = 0; i < words.size(); ++i) valued.emplace_back(words[i], i);
+  const WordTrie trie(std::move(valued));
+  Run run{WordAutomaton(trie), {}, {}};
+  run.entries.reserve(words.size());
+  run.words.resize(words.size());
+  for (const TextView word : words) {
+    uint32_t node = WordTrie::kRoot;
+    for (const char16_t letter : word) node = trie.Child(node, letter);
+    const uint32_t name = trie.Value(node);
+    run.entries.push_back(name);
+    if (run.words[name].empty()) run.words[name] = word;
+  }
+  return run;
+}
+
+void PreSegmenter::ApplyRun(const Run& run, Text& text) {
+  if (text.size() >= UINT32_MAX / 2) {  // beyond the positions kept below: word by word
+    for (const uint32_t name : run.entries) WrapInBlanks(text, run.words[name]);
+    return;
+  }
+  std::vector<std::pair<uint32_t, uint32_t>> found;  // (name, start)
+  run.automaton.FindAll(text, [&found](size_t end, uint32_t name, uint32_t length) {
+    found.emplace_back(name, static_cast<uint32_t>(end - length));
+  });
+  if (found.empty()) return;
+
+  // The starts of each word's occurrences, increasing: starts[first[w] .. first[w + 1]).
+  std::vector<size_t> first(run.words.size() + 1, 0);
+  for (const auto& [name, start] : found) ++first[name + 1];
+  std::partial_sum(first.begin(), first.end(), first.begin());
+  std::vector<uint32_t> starts(found.size());
+  {
+    std::vector<size_t> next(first.begin(), first.end() - 1);
+    for (const auto& [name, start] : found) starts[next[name]++] = start;
+  }
+  found = {};
+
+  // blanks[i]: the blanks inserted before letter i (blanks[size]: at the end).
+  std::vector<uint32_t> blanks(text.size() + 1, 0);
+  size_t inserted = 0;
+  for (const uint32_t name : run.entries) {
+    const auto length = static_cast<uint32_t>(run.words[name].size());
+    uint32_t from = 0;  // where ReplaceAll goes on searching
+    for (size_t k = first[name]; k < first[name + 1]; ++k) {
+      const uint32_t start = starts[k];
+      if (start < from) continue;
+      bool whole = true;  // no blank inserted inside it: it still occurs
+      for (uint32_t i = start + 1; i < start + length && whole; ++i) whole = blanks[i] == 0;
+      if (!whole) continue;
+      ++blanks[start];
+      ++blanks[start + length];
+      inserted += 2;
+      from = start + length;
+    }
+  }
+
+  Text result;
+  result.reserve(text.size() + inserted);
+  for (size_t i = 0; i < text.size(); ++i) {
+    result.append(blanks[i], u' ');
+    result.push_back(text[i]);
+  }
+  result.append(blanks[text.size()], u' ');
+  text = std::move(result);
+}
+
+Text PreSegmenter::Apply(TextView text) const {
+  Text result(text);
+  for (const auto& step : steps_) {
+    if (const Run* run = std::get_if<Run>(&step))
+      ApplyRun(*run, result);
+    else
+      WrapInBlanks(result, std::get<Text>(step));
+  }
+  return result;
+}
+
 ThaiWordListsLoad LoadThaiWordLists(const std::filesystem::path& tdataFolder,
                                     const ThaiOptions& opts) {
   ThaiWordListsLoad load;
@@ -52,15 +206,17 @@ ThaiWordListsLoad LoadThaiWordLists(const std::filesystem::path& tdataFolder,
     load.lists.exceptionPresent = true;
     load.lists.exceptions = ExceptionList::FromLines(lines);
   }
+  PreparePreSegment(load.lists);
   return load;
 }
 
+void PreparePreSegment(ThaiWordLists& lists) {
+  lists.preSegmenter = std::make_shared<const PreSegmenter>(lists);
+}
+
 Text PreSegment(TextView text, const ThaiWordLists& lists) {
-  Text result(text);
-  for (const Text& word : lists.fixedCutWords) WrapInBlanks(result, word);
-  for (const ExceptionRow& row : lists.exceptions.Rows())
-    if (row.preSplit) WrapInBlanks(result, row.thai);
-  return result;
+  if (lists.preSegmenter) return lists.preSegmenter->Apply(text);
+  return PreSegmenter(lists).Apply(text);
 }
 
 }  // namespace quorvel

@@ -1,7 +1,5 @@
 #include "scanner/exception_match.h"
 
-#include <algorithm>
-
 #include "kernel/thai_letters.h"
 #include "pipeline/comma_text.h"
 #include "pipeline/replace_all.h"
@@ -17,40 +15,27 @@ ExceptionList ExceptionList::FromLines(const std::vector<Text>& lines) {
     list.rows_.push_back(
         {std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), preSplit});
   }
-  list.firstEmptyWord_ = list.rows_.size();
-  for (uint32_t i = 0; i < list.rows_.size(); ++i) {
-    const Text& word = list.rows_[i].thai;
-    if (!word.empty())
-      list.byFirstLetter_.emplace_back(word.front(), i);
-    else if (list.firstEmptyWord_ == list.rows_.size())
-      list.firstEmptyWord_ = i;
-  }
-  // Pairs compare by letter, then by row index: each letter's rows keep file order.
-  std::sort(list.byFirstLetter_.begin(), list.byFirstLetter_.end());
+  std::vector<std::pair<TextView, uint32_t>> words;
+  words.reserve(list.rows_.size());
+  for (uint32_t i = 0; i < list.rows_.size(); ++i) words.emplace_back(list.rows_[i].thai, i);
+  list.words_ = WordTrie(std::move(words));
   return list;
 }
 
 const ExceptionRow* ExceptionList::FirstMatch(TextView text, long p) const {
-  const long left = static_cast<long>(text.size()) - p + 1;
-  // A row whose word starts with another letter fails at its first letter,
-  // so only the rows of this letter can match, and before them in file order
-  // the first row with an empty word when it matches here (an empty word
-  // matches wherever the letter at p is a syllable break).
-  const bool emptyWordMatches =
-      firstEmptyWord_ < rows_.size() && IsSyllableBreak(Substring(text, p, 1));
-  const size_t end = emptyWordMatches ? firstEmptyWord_ : rows_.size();
-  const char16_t first = LetterAt(text, p);
-  auto it = std::lower_bound(byFirstLetter_.begin(), byFirstLetter_.end(),
-                             std::pair<char16_t, uint32_t>(first, 0));
-  for (; it != byFirstLetter_.end() && it->first == first; ++it) {
-    if (it->second >= end) break;
-    const ExceptionRow& row = rows_[it->second];
-    const long n = static_cast<long>(row.thai.size());
-    if (left < n) continue;
-    if (Substring(text, p, n) == row.thai && IsSyllableBreak(Substring(text, p + n, 1)))
-      return &row;
+  if (p < 1 || p > static_cast<long>(text.size()) + 1) return nullptr;
+  // The word that ends at a node is followed by the letter at i, a syllable
+  // break unless it is a following sign or mark (the end of the text is one).
+  uint32_t first = WordTrie::kNone;
+  uint32_t node = WordTrie::kRoot;
+  for (size_t i = static_cast<size_t>(p - 1);; ++i) {
+    const uint32_t row = words_.Value(node);
+    if (row < first && (i == text.size() || !IsFollowingSignOrMark(text[i]))) first = row;
+    if (i == text.size()) break;
+    node = words_.Child(node, text[i]);
+    if (node == WordTrie::kNone) break;
   }
-  return emptyWordMatches ? &rows_[firstEmptyWord_] : nullptr;
+  return first == WordTrie::kNone ? nullptr : &rows_[first];
 }
 
 ExceptionHit ExceptionMatch(const ExceptionList& list, TextView text, long p,

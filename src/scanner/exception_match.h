@@ -7,6 +7,7 @@
 
 #include "kernel/options.h"
 #include "kernel/text.h"
+#include "scanner/word_trie.h"
 
 namespace quorvel {
 
@@ -24,21 +25,26 @@ class ExceptionList {
   const std::vector<ExceptionRow>& Rows() const { return rows_; }
 
   // The first row in file order whose word equals the letters of text from the
-  // 1-based position p and is followed there by a syllable break (not by a
-  // following vowel sign, tone mark, ็ or ์). A row with an empty word matches
-  // wherever the letter at p is a syllable break. nullptr when no row matches.
+  // 1-based position p (p >= 1) and is followed there by a syllable break (not
+  // by a following vowel sign, tone mark, ็ or ์). A row with an empty word
+  // matches wherever the letter at p is a syllable break. nullptr when no row
+  // matches. Costs the letters of the longest word that starts at p, however
+  // many rows the list has.
   const ExceptionRow* FirstMatch(TextView text, long p) const;
 
  private:
   std::vector<ExceptionRow> rows_;
-  // (first letter, row index), sorted: the rows of one letter in file order.
-  std::vector<std::pair<char16_t, uint32_t>> byFirstLetter_;
-  size_t firstEmptyWord_ = 0;  // index of the first row with an empty word, or rows_.size()
+  // The words, each with the index of its first row: the words that start at
+  // p are the trie nodes on the path of the text from p, and of the rows that
+  // match there the first in file order has the smallest index.
+  WordTrie words_;
 };
 
 struct ExceptionHit {
-  long length = 0;  // 0: no match
-  Text thai, phonetic, katakana;
+  long length = 0;      // 0: no match
+  TextView thai;        // the row's word and phonetic text, valid while the list lives
+  TextView phonetic;
+  Text katakana;        // the row's katakana as the options ask
 };
 
 // The first row in file order whose word starts at 1-based p and is not

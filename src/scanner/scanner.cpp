@@ -19,7 +19,10 @@ bool IsLeadingVowel(char16_t c) { return c >= kFirstLeadingVowel && c <= kLastLe
 bool IsThaiBlockLetter(char16_t c) { return c >= u'\u0E01' && c <= u'\u0E4F'; }
 
 // One pass at ctx.p, steps 3 to 12: true when a rule consumed letters.
-bool TryRules(ScanContext& ctx, const ExceptionList& exceptions) {
+// exceptionsTried: the first pass at this position found no exception word,
+// and the second would find none either (the match does not depend on the
+// cluster flag), so it is not looked up again.
+bool TryRules(ScanContext& ctx, const ExceptionList& exceptions, bool exceptionsTried) {
   const long p = ctx.p;
   const char16_t cur = ctx.At(p);
 
@@ -48,11 +51,13 @@ bool TryRules(ScanContext& ctx, const ExceptionList& exceptions) {
     return true;
   }
 
-  const ExceptionHit hit = ExceptionMatch(exceptions, ctx.T, p, ctx.opts);  // rule 500
-  if (hit.length > 0) {
-    ctx.table.AddSyllable(500, hit.thai, hit.phonetic, hit.katakana);
-    ctx.p += hit.length;
-    return true;
+  if (!exceptionsTried) {
+    const ExceptionHit hit = ExceptionMatch(exceptions, ctx.T, p, ctx.opts);  // rule 500
+    if (hit.length > 0) {
+      ctx.table.AddSyllable(500, hit.thai, hit.phonetic, hit.katakana);
+      ctx.p += hit.length;
+      return true;
+    }
   }
 
   if (IsLeadingVowel(cur)) return MatchLeadingVowel(ctx);  // rules 1..96
@@ -84,15 +89,22 @@ void ScanSyllables(TextView text, const ExceptionList& exceptions, const ThaiOpt
   // The next consonant at or after p. p never moves back, so a consonant
   // found for an earlier position stands until p passes it; this keeps a
   // long stretch without consonants from being searched again at each letter.
+  // The window around it, and so IsTrueCluster, change only with it.
   long S = NextConsonantPos(T, 1);
+  long clusterS = S;
+  bool clusterAtS = IsTrueCluster(Substring(T, S - 1, 4));
 
   while (ctx.p <= L) {
     const long p = ctx.p;
     if (S != -1 && S < p) S = NextConsonantPos(T, p);
-    ctx.clusterFlag = !secondPass && IsTrueCluster(Substring(T, S - 1, 4));
+    if (S != clusterS) {
+      clusterS = S;
+      clusterAtS = IsTrueCluster(Substring(T, S - 1, 4));
+    }
+    ctx.clusterFlag = !secondPass && clusterAtS;
     const char16_t cur = T[static_cast<size_t>(p - 1)];
 
-    if (TryRules(ctx, exceptions)) {
+    if (TryRules(ctx, exceptions, secondPass)) {
       secondPass = false;
       // A rule group that reports a match always advances; should one not,
       // the scan still moves on rather than loop.

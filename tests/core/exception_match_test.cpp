@@ -74,7 +74,7 @@ TEST(ExceptionMatch, FirstRowInFileOrderFollowedByASyllableBreak) {
     EXPECT_EQ(hit.length, c.length);
     EXPECT_EQ(TextToUtf8(hit.phonetic), TextToUtf8(c.phonetic));
     if (c.length == 0) {
-      EXPECT_EQ(hit.thai + hit.katakana, u"");
+      EXPECT_TRUE(hit.thai.empty() && hit.katakana.empty());
     } else {
       EXPECT_EQ(hit.thai.size(), static_cast<size_t>(c.length));
     }

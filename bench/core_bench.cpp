@@ -1,0 +1,329 @@
+// Benchmarks of the conversion core and of quorvel-cli.
+//
+// Throughput is in bytes of the input as UTF-8 (a Thai letter is three bytes),
+// the size of the text as a user's file holds it. Inputs come from data/ with
+// fixed seeds (bench_inputs.h).
+//
+// Memory: a conversion's peak is measured in a fresh process (this program run
+// with --measure-convert), so that what other benchmarks left behind does not
+// count: rss_MB is that process's peak (getrusage ru_maxrss), conv_MB the part
+// of it the conversion added to the inputs already made. The command line's
+// peak is the ru_maxrss that wait4 reports for it.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "bench_inputs.h"
+#include "japanese/japanese.h"
+#include "pipeline/convert_thai.h"
+#include "pipeline/text_file.h"
+#include "pipeline/word_lists.h"
+
+namespace quorvel::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kData = QUORVEL_SOURCE_DATA_DIR;
+const fs::path kCli = QUORVEL_CLI_PATH;
+
+constexpr size_t kKB = 1000;
+constexpr size_t kMB = 1000 * 1000;
+constexpr uint32_t kTextSeed = 7;
+
+const ThaiCorpus& Corpus() {
+  static const ThaiCorpus corpus = MakeThaiCorpus(kData / "tdata");
+  return corpus;
+}
+
+const Text& ThaiText(size_t bytes) {
+  static std::map<size_t, Text> texts;
+  auto it = texts.find(bytes);
+  if (it == texts.end()) it = texts.emplace(bytes, MakeThaiText(Corpus(), bytes, kTextSeed)).first;
+  return it->second;
+}
+
+const ThaiWordLists& Lists(size_t exceptionRows, size_t cutOutRows) {
+  static std::map<std::pair<size_t, size_t>, ThaiWordLists> lists;
+  const auto key = std::pair(exceptionRows, cutOutRows);
+  auto it = lists.find(key);
+  if (it == lists.end())
+    it = lists.emplace(key, MakeThaiLists(Corpus(), exceptionRows, cutOutRows)).first;
+  return it->second;
+}
+
+// A folder for the files the programs read, removed at exit.
+const fs::path& WorkFolder() {
+  struct Folder {
+    fs::path path;
+    Folder() {
+      char pattern[] = "/tmp/quorvel-bench-XXXXXX";
+      if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp");
+      path = pattern;
+    }
+    ~Folder() {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
+}
+
+// A data folder holding generated lists (tdata only).
+fs::path ListsFolder(size_t exceptionRows, size_t cutOutRows) {
+  const fs::path folder = WorkFolder() / ("lists-" + std::to_string(exceptionRows) + "-" +
+                                          std::to_string(cutOutRows));
+  if (!fs::exists(folder)) WriteThaiLists(folder, Corpus(), exceptionRows, cutOutRows);
+  return folder;
+}
+
+// Runs this program with --measure-convert; returns (peak, added) in bytes.
+std::pair<size_t, size_t> MeasureConversionMemory(size_t bytes, size_t exceptionRows,
+                                                  size_t cutOutRows) {
+  const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --measure-convert " +
+                              std::to_string(bytes) + " " + std::to_string(exceptionRows) + " " +
+                              std::to_string(cutOutRows);
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {0, 0};
+  unsigned long long peak = 0, added = 0;
+  if (std::fscanf(pipe, "%llu %llu", &peak, &added) != 2) peak = added = 0;
+  pclose(pipe);
+  return {peak, added};
+}
+
+// ---- ConvertThai ----------------------------------------------------------------
+
+void BM_ConvertThai(benchmark::State& state) {
+  const size_t bytes = static_cast<size_t>(state.range(0));
+  const size_t exceptionRows = static_cast<size_t>(state.range(1));
+  const size_t cutOutRows = static_cast<size_t>(state.range(2));
+  const Text& text = ThaiText(bytes);
+  const ThaiWordLists& lists = Lists(exceptionRows, cutOutRows);
+  const ThaiOptions opts;
+  for (auto _ : state) {
+    ThaiConversion result = ConvertThai(text, lists, opts);
+    benchmark::DoNotOptimize(result);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Utf8Size(text)));
+  const auto [peak, added] = MeasureConversionMemory(bytes, exceptionRows, cutOutRows);
+  state.counters["rss_MB"] = static_cast<double>(peak) / kMB;
+  state.counters["conv_MB"] = static_cast<double>(added) / kMB;
+}
+
+void ConvertThaiArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"bytes", "exceptions", "cutout"});
+  for (const int64_t bytes : {1 * kKB, 100 * kKB, 10 * kMB})
+    for (const int64_t exceptions : {0, 1000, 10000})
+      for (const int64_t cutOut : {0, 1000}) b->Args({bytes, exceptions, cutOut});
+}
+BENCHMARK(BM_ConvertThai)->Apply(ConvertThaiArgs)->Unit(benchmark::kMillisecond);
+
+// The pre-segmentation alone, the step whose work grows with the cut-out list.
+void BM_PreSegment(benchmark::State& state) {
+  const Text& text = ThaiText(static_cast<size_t>(state.range(0)));
+  const ThaiWordLists& lists =
+      Lists(static_cast<size_t>(state.range(1)), static_cast<size_t>(state.range(2)));
+  for (auto _ : state) {
+    Text result = PreSegment(text, lists);
+    benchmark::DoNotOptimize(result);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Utf8Size(text)));
+}
+BENCHMARK(BM_PreSegment)
+    ->ArgNames({"bytes", "exceptions", "cutout"})
+    ->Args({100 * kKB, 0, 0})
+    ->Args({100 * kKB, 10000, 1000})
+    ->Args({10 * kMB, 0, 0})
+    ->Args({10 * kMB, 10000, 1000})
+    ->Unit(benchmark::kMillisecond);
+
+// Reading the lists and building their indexes: what every "Do !" press pays
+// before it converts.
+void BM_LoadThaiWordLists(benchmark::State& state) {
+  const size_t exceptionRows = static_cast<size_t>(state.range(0));
+  const fs::path tdata = exceptionRows == 0 ? kData / "tdata"
+                                            : ListsFolder(exceptionRows, 1000) / "tdata";
+  for (auto _ : state) {
+    ThaiWordListsLoad load = LoadThaiWordLists(tdata, ThaiOptions{});
+    benchmark::DoNotOptimize(load);
+  }
+  state.SetLabel(exceptionRows == 0 ? "shipped lists" : "generated lists, 1000 cut-out words");
+}
+BENCHMARK(BM_LoadThaiWordLists)->ArgName("exceptions")->Arg(0)->Arg(1000)->Arg(10000)->Unit(
+    benchmark::kMillisecond);
+
+// ---- Japanese --------------------------------------------------------------------
+
+struct KanaInputs {
+  JapaneseTables tables;
+  Text kana, romaji, phonetic;
+};
+
+const KanaInputs& Kana() {
+  static const KanaInputs inputs = [] {
+    KanaInputs k;
+    std::string error;
+    auto tables = LoadJapaneseTables(JapaneseFiles::InFolder(kData / "jdata"), error);
+    if (!tables) throw std::runtime_error(error);
+    k.tables = std::move(*tables);
+    k.kana = MakeKanaText(kData / "jdata", 100 * kKB, kTextSeed);
+    k.romaji = KanaToRomaji(k.kana, k.tables, [](const Text&) { return false; });
+    k.phonetic = RomajiToPhonetic(k.romaji, k.tables, JapaneseOptions{}).text;
+    return k;
+  }();
+  return inputs;
+}
+
+// Each step on the previous one's output; bytes are that input's UTF-8 bytes.
+void BM_KanaToRomaji(benchmark::State& state) {
+  const KanaInputs& k = Kana();
+  for (auto _ : state) {
+    Text out = KanaToRomaji(k.kana, k.tables, [](const Text&) { return false; });
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Utf8Size(k.kana)));
+}
+BENCHMARK(BM_KanaToRomaji)->Unit(benchmark::kMillisecond);
+
+void BM_RomajiToPhonetic(benchmark::State& state) {
+  const KanaInputs& k = Kana();
+  for (auto _ : state) {
+    StepResult out = RomajiToPhonetic(k.romaji, k.tables, JapaneseOptions{});
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Utf8Size(k.romaji)));
+}
+BENCHMARK(BM_RomajiToPhonetic)->Unit(benchmark::kMillisecond);
+
+void BM_PhoneticToThai(benchmark::State& state) {
+  const KanaInputs& k = Kana();
+  for (auto _ : state) {
+    Text out = PhoneticToThai(k.phonetic, k.tables);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Utf8Size(k.phonetic)));
+}
+BENCHMARK(BM_PhoneticToThai)->Unit(benchmark::kMillisecond);
+
+// ---- quorvel-cli thai --------------------------------------------------------------
+
+// About 10 MB of UTF-8 in paragraphs of 1 to 4 KB, one per line.
+const fs::path& CliInputFile() {
+  static const fs::path path = [] {
+    const fs::path file = WorkFolder() / "thai-10MB.txt";
+    std::ofstream out(file, std::ios::binary);
+    size_t written = 0;
+    for (uint32_t paragraph = 0; written < 10 * kMB; ++paragraph) {
+      const std::string line =
+          TextToUtf8(MakeThaiText(Corpus(), kKB + (paragraph * 7919) % (3 * kKB), paragraph));
+      out << line << '\n';
+      written += line.size() + 1;
+    }
+    return file;
+  }();
+  return path;
+}
+
+// quorvel-cli thai --data folder < input > /dev/null: wall time, exit status, peak memory.
+struct CliRun {
+  double seconds = 0;
+  int status = -1;
+  size_t peakBytes = 0;
+};
+
+CliRun RunCli(const fs::path& dataFolder, const fs::path& input) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const std::string cli = kCli.string(), data = dataFolder.string();
+  const char* argv[] = {cli.c_str(), "thai", "--data", data.c_str(), nullptr};
+  CliRun run;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, cli.c_str(), &actions, nullptr, const_cast<char* const*>(argv),
+                  environ) == 0) {
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid) {
+      run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      run.peakBytes = static_cast<size_t>(usage.ru_maxrss) * 1024;
+    }
+  }
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  posix_spawn_file_actions_destroy(&actions);
+  return run;
+}
+
+void BM_CliThai10MB(benchmark::State& state) {
+  const bool generated = state.range(0) != 0;
+  const fs::path data = generated ? ListsFolder(10000, 1000) : kData;
+  const fs::path& input = CliInputFile();
+  const size_t inputBytes = fs::file_size(input);
+  size_t peak = 0;
+  for (auto _ : state) {
+    const CliRun run = RunCli(data, input);
+    if (run.status != 0) {
+      state.SkipWithError("quorvel-cli thai failed");
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+    peak = std::max(peak, run.peakBytes);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * inputBytes));
+  state.counters["peak_MB"] = static_cast<double>(peak) / kMB;
+  state.counters["peak_per_input"] = static_cast<double>(peak) / static_cast<double>(inputBytes);
+  state.SetLabel(generated ? "10000 exception rows, 1000 cut-out words" : "shipped lists");
+}
+BENCHMARK(BM_CliThai10MB)
+    ->ArgName("generated_lists")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// --measure-convert BYTES EXCEPTIONS CUTOUT: one conversion in this fresh
+// process; prints its peak and what the conversion added to the inputs.
+int MeasureConvert(char** argv) {
+  const size_t bytes = std::strtoull(argv[2], nullptr, 10);
+  const ThaiWordLists& lists =
+      Lists(std::strtoull(argv[3], nullptr, 10), std::strtoull(argv[4], nullptr, 10));
+  const Text& text = ThaiText(bytes);
+  const size_t before = CurrentRss();
+  {
+    ThaiConversion result = ConvertThai(text, lists, ThaiOptions{});
+    benchmark::DoNotOptimize(result);
+  }
+  const size_t peak = PeakRss();
+  std::printf("%zu %zu\n", peak, peak > before ? peak - before : 0);
+  return 0;
+}
+
+}  // namespace
+}  // namespace quorvel::bench
+
+int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--measure-convert") == 0)
+    return quorvel::bench::MeasureConvert(argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,101 @@
+// "Do !" of the main window on 10,000 characters of Thai, driven through the
+// window's own handler, offscreen, with the shipped word lists (read afresh at
+// every press, as the window does).
+//
+//   DoButton/handler  SpeedButton2Click alone: read the lists, convert, fill the five fields
+//   DoButton/painted  the same, then the events it queued (the fields repainted)
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <cstdlib>
+#include <memory>
+
+#include "bench_inputs.h"
+#include "shell/gui/desktop.h"
+#include "shell/gui/edit_field.h"
+#include "shell/gui/main_frm.h"
+
+namespace quorvel::bench {
+namespace {
+
+const std::filesystem::path kData = QUORVEL_SOURCE_DATA_DIR;
+constexpr size_t kLetters = 10'000;
+
+// Counts the boxes instead of showing them: a box in a benchmark is an error.
+class SilentDesktop final : public Desktop {
+ public:
+  void Warning(QWidget*, const QString&) override { ++boxes; }
+  void Error(QWidget*, const QString&) override { ++boxes; }
+  bool Question(QWidget*, const QString&) override { return ++boxes, false; }
+  void Open(const QUrl&) override {}
+  int boxes = 0;
+};
+
+struct Window {
+  QTemporaryDir systemFolder;
+  SilentDesktop desktop;
+  std::unique_ptr<TMainFrm> frame;
+  EditField* input = nullptr;
+  EditField* syllables = nullptr;
+};
+
+// Made by main() once the application exists, and closed before it goes.
+std::unique_ptr<Window> OpenWindow() {
+  auto w = std::make_unique<Window>();
+  w->frame = std::make_unique<TMainFrm>(
+        AppFolders{kData, w->systemFolder.path().toStdString()}, w->desktop);
+    w->frame->show();
+    QApplication::processEvents();
+    w->input = w->frame->findChild<EditField*>(QStringLiteral("Edit1"));
+    w->syllables = w->frame->findChild<EditField*>(QStringLiteral("Edit2"));
+    // Running text cut to exactly kLetters letters.
+    const ThaiCorpus corpus = MakeThaiCorpus(kData / "tdata");
+    Text text = MakeThaiText(corpus, 3 * kLetters + 64, 11);
+    text.resize(kLetters);
+    if (text.back() == u' ') text.back() = u'ก';
+    w->input->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    return w;
+  }();
+  return *window;
+}
+
+void BM_DoButton(benchmark::State& state) {
+  const bool painted = state.range(0) != 0;
+  Window& w = *theWindow;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.syllables->clear();
+    if (painted) QApplication::processEvents();
+    state.ResumeTiming();
+    w.frame->SpeedButton2Click();
+    if (painted) QApplication::processEvents();
+  }
+  if (w.desktop.boxes != 0 || w.syllables->text().isEmpty())
+    state.SkipWithError("the press showed a box or converted nothing");
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kLetters));
+  state.SetLabel(painted ? "handler + repaint" : "handler");
+}
+BENCHMARK(BM_DoButton)
+    ->ArgName("painted")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorvel::bench
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  std::unique_ptr<quorvel::bench::Window> window = quorvel::bench::OpenWindow();
+  quorvel::bench::theWindow = window.get();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  window.reset();
+  return 0;
+}
