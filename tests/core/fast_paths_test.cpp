@@ -1,0 +1,166 @@
+// The indexed word lists against the plain reading they stand for: the
+// exception match against a walk through the rows in file order, and the
+// pre-segmentation against one ReplaceAll per word in file order. Texts and
+// lists are drawn from a few letters, so that words overlap, repeat, begin
+// one another and stand next to each other all the time.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "kernel/thai_letters.h"
+#include "pipeline/replace_all.h"
+#include "pipeline/text_file.h"
+#include "pipeline/word_lists.h"
+#include "scanner/exception_match.h"
+
+namespace quorvel {
+namespace {
+
+// ---- the plain reading -----------------------------------------------------------
+
+// The first row in file order whose word stands at p, followed by a syllable break.
+const ExceptionRow* PlainFirstMatch(const ExceptionList& list, TextView text, long p) {
+  for (const ExceptionRow& row : list.Rows()) {
+    const long n = static_cast<long>(row.thai.size());
+    if (static_cast<long>(text.size()) - p + 1 < n) continue;
+    if (Substring(text, p, n) == row.thai && IsSyllableBreak(Substring(text, p + n, 1)))
+      return &row;
+  }
+  return nullptr;
+}
+
+Text PlainPreSegment(TextView text, const ThaiWordLists& lists) {
+  Text result(text);
+  auto wrap = [&result](const Text& word) {
+    if (!word.empty()) ReplaceAll(result, word, Text(u" ").append(word).append(u" "));
+  };
+  for (const Text& word : lists.fixedCutWords) wrap(word);
+  for (const ExceptionRow& row : lists.exceptions.Rows())
+    if (row.preSplit) wrap(row.thai);
+  return result;
+}
+
+// ---- generated texts and lists ---------------------------------------------------
+
+class Generator {
+ public:
+  explicit Generator(uint32_t seed) : engine_(seed) {}
+
+  size_t Below(size_t n) { return engine_() % n; }
+
+  // Letters of alphabet; a blank now and then when blanks is set.
+  Text Word(TextView alphabet, size_t maxLength, bool blanks) {
+    Text word;
+    for (size_t n = Below(maxLength + 1); n > 0; --n)
+      word += blanks && Below(8) == 0 ? u' ' : alphabet[Below(alphabet.size())];
+    return word;
+  }
+
+  // An exception line of four fields (a word with a blank quoted), now and
+  // then a line that is no row; flagged for cutting out about one time in three.
+  Text ExceptionLine(TextView alphabet, size_t maxLength) {
+    if (Below(20) == 0) return u"ก,k";  // three fields: not a row
+    const Text word = Word(alphabet, maxLength, true);
+    Text line = u"\"";
+    line.append(word).append(u"\",r").push_back(static_cast<char16_t>(u'0' + Below(10)));
+    return line.append(u",カ,").append(Below(3) == 0 ? u"1" : u"");
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+// ก and ข, two following signs (า, ่) that stop a word before them, and a blank.
+constexpr char16_t kSmallAlphabet[] = u"กขา่ ";
+
+ThaiWordLists RandomLists(Generator& g, TextView alphabet, size_t rows, size_t maxLength) {
+  ThaiWordLists lists;
+  lists.fixedCutPresent = true;
+  for (size_t n = g.Below(rows); n > 0; --n) {
+    Text word = g.Word(alphabet, maxLength, true);
+    if (!word.empty()) lists.fixedCutWords.push_back(std::move(word));
+  }
+  std::vector<Text> lines;
+  for (size_t n = g.Below(rows); n > 0; --n) lines.push_back(g.ExceptionLine(alphabet, maxLength));
+  lists.exceptionPresent = true;
+  lists.exceptions = ExceptionList::FromLines(lines);
+  return lists;
+}
+
+std::string Show(TextView text) {
+  std::string quoted(1, '"');
+  return quoted.append(TextToUtf8(text)).append(1, '"');
+}
+
+std::string Show(const ThaiWordLists& lists) {
+  std::string out = "cut:";
+  for (const Text& word : lists.fixedCutWords) out.append(" ").append(Show(word));
+  out += "\nrows:";
+  for (const ExceptionRow& row : lists.exceptions.Rows())
+    out.append(" ").append(Show(row.thai)).append(row.preSplit ? "/1" : "");
+  return out;
+}
+
+// ---- the comparisons -------------------------------------------------------------
+
+TEST(FastPaths, ExceptionMatchFindsTheFirstRowInFileOrder) {
+  Generator g(1);
+  for (int round = 0; round < 3000; ++round) {
+    const ThaiWordLists lists = RandomLists(g, kSmallAlphabet, 12, 4);
+    const Text text = g.Word(kSmallAlphabet, 16, true);
+    for (long p = 1; p <= static_cast<long>(text.size()) + 1; ++p) {
+      const ExceptionRow* expected = PlainFirstMatch(lists.exceptions, text, p);
+      ASSERT_EQ(lists.exceptions.FirstMatch(text, p), expected)
+          << "text " << Show(text) << " at " << p << "\n"
+          << Show(lists);
+    }
+  }
+}
+
+TEST(FastPaths, ExceptionMatchStaysRightWithManyRowsOfOneFirstLetter) {
+  // 10,000 rows over three letters: every word shares its first letters with
+  // thousands of others, and many are listed more than once.
+  Generator g(2);
+  std::vector<Text> lines;
+  for (int i = 0; i < 10000; ++i) lines.push_back(g.ExceptionLine(u"กขา", 9));
+  const ExceptionList list = ExceptionList::FromLines(lines);
+  const Text text = g.Word(u"กขา", 400, false);
+  for (long p = 1; p <= static_cast<long>(text.size()) + 1; ++p)
+    ASSERT_EQ(list.FirstMatch(text, p), PlainFirstMatch(list, text, p)) << "at " << p;
+}
+
+TEST(FastPaths, PreSegmentGivesWhatReplaceAllGivesWordByWord) {
+  Generator g(3);
+  for (int round = 0; round < 3000; ++round) {
+    ThaiWordLists lists = RandomLists(g, kSmallAlphabet, 10, 4);
+    const Text text = g.Word(kSmallAlphabet, 24, true);
+    const Text expected = PlainPreSegment(text, lists);
+    // Made for the call, and made once beforehand as LoadThaiWordLists does.
+    ASSERT_EQ(Show(PreSegment(text, lists)), Show(expected)) << Show(lists);
+    PreparePreSegment(lists);
+    ASSERT_EQ(Show(PreSegment(text, lists)), Show(expected)) << Show(lists);
+  }
+}
+
+TEST(FastPaths, PreSegmentOfAListTooLongForOnePass) {
+  // Enough words over enough letters that the list is applied in several
+  // passes; words of two to four letters, so that many occur in the text.
+  Generator g(4);
+  Text alphabet;
+  for (char16_t c = u'\u0E01'; c <= u'\u0E2E'; ++c) alphabet += c;
+  for (char16_t c = u'\u0041'; c <= u'\u005A'; ++c) alphabet += c;
+  for (char16_t c = u'\u3041'; c <= u'\u3060'; ++c) alphabet += c;
+  ThaiWordLists lists;
+  lists.fixedCutPresent = lists.exceptionPresent = true;
+  for (int i = 0; i < 40000; ++i) {
+    Text word = g.Word(alphabet, 14, false);
+    if (word.size() < 2) word = Text(alphabet.substr(g.Below(alphabet.size() - 2), 2));
+    lists.fixedCutWords.push_back(i % 3 == 0 ? word.substr(0, 2 + g.Below(3)) : word);
+  }
+  PreparePreSegment(lists);
+  const Text text = g.Word(alphabet.substr(0, 12), 3000, false);
+  EXPECT_EQ(Show(PreSegment(text, lists)), Show(PlainPreSegment(text, lists)));
+}
+
+}  // namespace
+}  // namespace quorvel
