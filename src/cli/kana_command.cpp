@@ -24,6 +24,7 @@ constexpr size_t kMaxLineBytes = size_t{1} << 20;
 
 struct KanaArgs {
   bool ao = false;
+  bool official = false;
   std::string properNouns;  // yes, no, ask; empty: ask on a terminal, else no
   bool json = false;
   std::string dataDir;
@@ -156,7 +157,7 @@ int RunKana(const KanaArgs& args, Streams& s) {
     }
   }
 
-  const JapaneseOptions opts{args.ao};
+  const JapaneseOptions opts{args.ao, args.official};
   int status = 0;
   bool first = true;
   auto convert = [&](const std::string& bytes, const std::string& where) {
@@ -204,6 +205,10 @@ void AddKanaCommand(CLI::App& app, CommandAction& action) {
   auto args = std::make_shared<KanaArgs>();
   cmd->add_flag("--ao", args->ao,
                 "lengthen a and o inside words (語頭と語中のあ段とお段を長音にする)");
+  cmd->add_flag("--official", args->official,
+                "spell each syllable by its place in the word, as Thai writes Japanese names: "
+                "ค ท พ ช and ก in a word's first syllable, long vowels inside it and short at "
+                "its end, ん and っ from the next sound (makes --ao needless)");
   cmd->add_option("--proper-nouns", args->properNouns,
                   "answer to the proper-noun questions: yes, no or ask (default: ask on a "
                   "terminal, no for piped input)")

@@ -24,6 +24,9 @@ struct JapaneseFiles {
 
 struct JapaneseOptions {
   bool AO_Flg = false;  // lengthen a and o inside words (変換2)
+  // Spell each syllable by its place in the word, as Thai writes Japanese
+  // names (変換2, SpellByWordPlace); AO_Flg then has nothing left to do.
+  bool Official_Flg = false;
 };
 
 // Asked once per proper noun found in the input; receives the whole message

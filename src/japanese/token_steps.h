@@ -52,6 +52,27 @@ void ResolveGlottalStops(std::vector<Text>& tokens);
 //   {ka, ko, kai, ta, $SP$} -> {kaa, koo, kai, ta, $SP$}
 void LengthenOpenAO(std::vector<Text>& tokens);
 
+// The spelling option (Official_Flg), run after ResolveGlottalStops: writes
+// into each syllable token what its place in the word decides, so that the
+// Thai table gives the spelling Thai uses for Japanese names. A word here is a
+// run of tokens between pass-through tokens ("$SP$" and the proper-noun
+// tokens, which stay as they are) and the ends of the list. Tokens that are
+// not onset + vowels + final (see CutSyllable in the .cpp) are left alone.
+//  - The first token of a word: k t p c ŋ (and ky kw ty py ŋy ŋw) become
+//    kh th ph ch g (khy khw thy phy gy gw): ค ท พ ช ก.
+//  - An open short a, e, o or u is doubled when more of the word follows
+//    (า เ– โ– ู) and stays short at its end, u being written u? there (ุ).
+//    i stays short; long vowels and ai stay.
+//  - ん (N?, Nk, Nt, Np) is settled from the next token of the word: m b p
+//    -> Np (ม), k g ŋ -> Nk (ง), any other letter -> Nt (น); at the end of
+//    the word it is N? (ง).
+//  - っ before ŋ or g closes with k as before k; an open syllable before
+//    ts (つ) is closed with t (มัตสึ, โอตสึ).
+//   {koN?, ni, ci, wa} -> {khoNt, ni, ci, wa}   (คนนิจิวะ)
+//   {ma, tsu, mo, to} -> {mat, tsuu, moo, to}   (มัตสึโมโตะ)
+//   {su, dzu, ki, $SP$, ŋiN?, ka} -> {suu, dzuu, ki, $SP$, giNk, ka}
+void SpellByWordPlace(std::vector<Text>& tokens);
+
 // Every token followed by one space, then U+0000..U+0020 trimmed at both ends.
 Text JoinSpaced(const std::vector<Text>& tokens);
 

@@ -37,7 +37,8 @@ struct FlagKey {
 };
 
 // The lines of the file, in the order they are written: the numbers, then
-// IPAFont, then the flags.
+// IPAFont, then the flags. Official_Flg came later than the rest and stays
+// last, so older files (without it) read as off.
 constexpr IntKey kIntKeys[] = {
     {u"MainLeft", &Settings::MainLeft, kNoSavedPlace, INT_MIN, INT_MAX},
     {u"MainTop", &Settings::MainTop, kNoSavedPlace, INT_MIN, INT_MAX},
@@ -45,10 +46,10 @@ constexpr IntKey kIntKeys[] = {
 };
 constexpr char16_t kFontKey[] = u"IPAFont";
 constexpr FlagKey kFlagKeys[] = {
-    {u"FTK_Flg", &Settings::FTK_Flg},           {u"N_Flg", &Settings::N_Flg},
-    {u"AO_Flg", &Settings::AO_Flg},             {u"No_Arrow_Flg", &Settings::No_Arrow_Flg},
-    {u"No_Bar_Flg", &Settings::No_Bar_Flg},     {u"Yoko_Flg", &Settings::Yoko_Flg},
-    {u"Tsu_Flg", &Settings::Tsu_Flg},
+    {u"FTK_Flg", &Settings::FTK_Flg},       {u"N_Flg", &Settings::N_Flg},
+    {u"AO_Flg", &Settings::AO_Flg},         {u"No_Arrow_Flg", &Settings::No_Arrow_Flg},
+    {u"No_Bar_Flg", &Settings::No_Bar_Flg}, {u"Yoko_Flg", &Settings::Yoko_Flg},
+    {u"Tsu_Flg", &Settings::Tsu_Flg},       {u"Official_Flg", &Settings::Official_Flg},
 };
 
 Text Ascii(std::string_view s) { return Text(s.begin(), s.end()); }

@@ -34,9 +34,10 @@ struct Settings {
   bool No_Bar_Flg = true;
   bool Yoko_Flg = false;
   bool Tsu_Flg = false;
+  bool Official_Flg = false;  // spell Japanese by the place in the word; not in older files
 
   ThaiOptions Thai() const { return {N_Flg, No_Arrow_Flg, No_Bar_Flg, Yoko_Flg, Tsu_Flg}; }
-  JapaneseOptions Japanese() const { return {AO_Flg}; }
+  JapaneseOptions Japanese() const { return {AO_Flg, Official_Flg}; }
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 
@@ -72,9 +73,9 @@ struct SettingsLoadResult {
 // settings. Missing or unreadable: settings stay as they are.
 SettingsLoadResult LoadSettings(const std::filesystem::path& systemFolder, Settings& settings);
 
-// The eleven lines, in their fixed order, each ended by CR LF. The window puts
-// its place now into MainLeft/MainTop and whether the first tab is active now
-// into FTK_Flg before saving.
+// The eleven lines in their fixed order, then Official_Flg, each ended by CR
+// LF. The window puts its place now into MainLeft/MainTop and whether the first
+// tab is active now into FTK_Flg before saving.
 Text FormatSettings(const Settings& settings);
 
 // Writes the file anew as UTF-8 without a mark, through a temporary file

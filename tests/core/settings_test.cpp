@@ -57,6 +57,7 @@ TEST(Settings, DefaultsAreTheFirstRun) {
   EXPECT_TRUE(s.No_Bar_Flg);
   EXPECT_FALSE(s.Yoko_Flg);
   EXPECT_FALSE(s.Tsu_Flg);
+  EXPECT_FALSE(s.Official_Flg);
 }
 
 TEST(Settings, FindSettingTakesTheFirstTwoFieldLineWithTheExactKey) {
@@ -128,7 +129,7 @@ TEST_F(SettingsFile, NoFileKeepsTheDefaults) {
   EXPECT_EQ(s.SubFontSize, 30);
 }
 
-TEST_F(SettingsFile, SavedFileIsTheElevenLinesInUtf8WithCrLf) {
+TEST_F(SettingsFile, SavedFileIsTheElevenLinesAndOfficialFlgInUtf8WithCrLf) {
   Settings s = SetDefaults();
   s.MainLeft = 0;
   s.MainTop = 33;
@@ -139,7 +140,26 @@ TEST_F(SettingsFile, SavedFileIsTheElevenLinesInUtf8WithCrLf) {
   EXPECT_EQ(ReadBytes(),
             "MainLeft,0\r\nMainTop,33\r\nSubFontSize,12\r\nIPAFont,\"ＭＳ ゴシック\"\r\n"
             "FTK_Flg,0\r\nN_Flg,1\r\nAO_Flg,0\r\nNo_Arrow_Flg,0\r\nNo_Bar_Flg,1\r\n"
-            "Yoko_Flg,0\r\nTsu_Flg,1\r\n");
+            "Yoko_Flg,0\r\nTsu_Flg,1\r\nOfficial_Flg,0\r\n");
+}
+
+// Official_Flg came after the eleven lines: a file written before it reads
+// the option as off, and the Japanese steps get it with AO_Flg.
+TEST_F(SettingsFile, OfficialFlgIsOffUnlessItsLineSaysOne) {
+  const std::string eleven =
+      "MainLeft,1\r\nMainTop,2\r\nSubFontSize,12\r\nIPAFont,\"Segoe UI\"\r\nFTK_Flg,1\r\n"
+      "N_Flg,1\r\nAO_Flg,1\r\nNo_Arrow_Flg,0\r\nNo_Bar_Flg,1\r\nYoko_Flg,0\r\nTsu_Flg,0\r\n";
+  WriteBytes(eleven);
+  Settings s = Load();
+  EXPECT_TRUE(s.AO_Flg);
+  EXPECT_FALSE(s.Official_Flg);
+  WriteBytes(eleven + "Official_Flg,1\r\n");
+  s = Load();
+  EXPECT_TRUE(s.Official_Flg);
+  EXPECT_TRUE(s.Japanese().AO_Flg);
+  EXPECT_TRUE(s.Japanese().Official_Flg);
+  WriteBytes(eleven + "Official_Flg,yes\r\n");
+  EXPECT_FALSE(Load().Official_Flg);
 }
 
 TEST_F(SettingsFile, RoundTripKeepsEverySetting) {
@@ -155,6 +175,7 @@ TEST_F(SettingsFile, RoundTripKeepsEverySetting) {
   s.No_Bar_Flg = false;
   s.Yoko_Flg = true;
   s.Tsu_Flg = true;
+  s.Official_Flg = true;
   ASSERT_TRUE(SaveSettings(folder_, s));
   EXPECT_EQ(Load(), s);
 
@@ -180,7 +201,7 @@ TEST_F(SettingsFile, SaveReplacesTheWholeFile) {
   EXPECT_EQ(bytes,
             "MainLeft,-100\r\nMainTop,-100\r\nSubFontSize,12\r\nIPAFont,\"Segoe UI\"\r\n"
             "FTK_Flg,1\r\nN_Flg,1\r\nAO_Flg,0\r\nNo_Arrow_Flg,0\r\nNo_Bar_Flg,1\r\n"
-            "Yoko_Flg,0\r\nTsu_Flg,0\r\n");
+            "Yoko_Flg,0\r\nTsu_Flg,0\r\nOfficial_Flg,0\r\n");
 }
 
 // Files written by hand or by other tools: any encoding the reading rules

@@ -86,9 +86,10 @@ WORD_BREAKS = ["・", "、", "。"]
 
 # ---- romaji -> phonetic ---------------------------------------------------
 # The phonetic onset is the Thai-facing consonant: unaspirated k t p c as Thai
-# writes them inside a word (the user adds h for a word-initial ค ท พ ช), ŋ for
-# が inside a word (g at the start), dz/dj for the voiced affricates, which
-# settle a glottal stop or ん before them like t does.
+# writes them inside a word (the user, or the spelling option of 変換2, adds h
+# for a word-initial ค ท พ ช), ŋ for が inside a word (g at the start), dz/dj
+# for the voiced affricates, which settle a glottal stop or ん before them like
+# t does.
 PHONETIC_ONSET = {
     "": "", "k": "k", "g": "ŋ", "s": "s", "sh": "sh", "z": "dz", "j": "dj",
     "t": "t", "ch": "c", "ts": "ts", "d": "d", "n": "n", "h": "h", "f": "f",
@@ -127,7 +128,9 @@ LONG_CODAS = ["k", "t", "p", "n", "m", "ŋ"]
 # names end in e more often than they hold an open short e inside), and the
 # user lengthens it by hand inside a word (e -> ee). u takes the inside-a-word
 # form, where it stands far more often (ふく, すし, くまもと); "u?" (the short
-# vowel closed by a glottal stop) gives the word-final form.
+# vowel closed by a glottal stop) gives the word-final form. The spelling option
+# of 変換2 (Official_Flg) sees the place and writes aa ee oo uu inside a word
+# and u? at its end, so every one of these forms is reached.
 OPEN_SHORT = {
     "a": "{C}ะ", "i": "{C}ิ", "u": "{C}ู", "e": "เ{C}ะ", "o": "โ{C}ะ",
 }
@@ -402,7 +405,8 @@ def build():
         ], [rome], 2),
         "ipa_thai.txt": render([
             HEADER.format(name="ipa_thai.txt", what="phonetic token , Thai spelling"),
-            "# k t p c : ก ต ป จ inside a word ; add h ( kh th ph ch ) for ค ท พ ช at its start .",
+            "# k t p c : ก ต ป จ inside a word ; add h ( kh th ph ch ) for ค ท พ ช at its start"
+            " ( the spelling option of 変換2 does it , and the vowel lengths ) .",
             "# aa ii uu ee oo are long ; a e o alone take the word-final form ( ะ ) , u alone"
             " the inside-a-word one ( ู ) and u? the word-final ( ุ ) .",
         ], [ipa], 2),
