@@ -112,8 +112,8 @@ const ConsonantRow* RowOf(char16_t c) {
 
 const PairRow* PairOf(TextView pair) {
   if (pair.size() != 2) return nullptr;
-  for (const auto& row : kPairs)
-    if (row.pair == pair) return &row;
+  for (const auto& row : kPairs)  // letter by letter: no call per row
+    if (row.pair[0] == pair[0] && row.pair[1] == pair[1]) return &row;
   return nullptr;
 }
 

@@ -1,5 +1,8 @@
 // The matcher shared by every syllable rule group: walks a group's rows in order and builds the
 // row of the first one whose spelling fits at p.
+#include <array>
+#include <vector>
+
 #include "kernel/katakana.h"
 #include "kernel/phonetic_code.h"
 #include "kernel/r_final.h"
@@ -101,6 +104,48 @@ void EmitRow(ScanContext& ctx, const RulePair& row, int rule, long len, TextView
   ctx.Emit(rule, len, phonetic, katakana);
 }
 
+// The rows of a group that can match, by the letter after the initial: a row
+// whose spelling begins with another letter, with T before a letter that is
+// no tone mark, or with F before a letter that is no consonant fails at its
+// first letter, so only the others are tried, in their order.
+class RowIndex {
+ public:
+  explicit RowIndex(const RuleGroup& group) : group_(&group) {
+    for (size_t i = 0; i < group.pairs.size(); ++i)
+      for (size_t k = 0; k < rows_.size(); ++k)
+        if (k == kOther || MayStart(group.pairs[i].spelling[0], kFirstLetter + k))
+          rows_[k].push_back(static_cast<uint16_t>(i));
+  }
+  const RuleGroup* Group() const { return group_; }
+  const std::vector<uint16_t>& RowsBefore(char16_t letter) const {
+    const bool inBlock = letter >= kFirstLetter && letter < kFirstLetter + kOther;
+    return rows_[inBlock ? letter - kFirstLetter : kOther];
+  }
+
+ private:
+  static bool MayStart(char16_t element, size_t letterCode) {
+    const auto letter = static_cast<char16_t>(letterCode);
+    if (element == 0) return true;  // nothing after the initial
+    if (element == T) return ToneMarkIndex(letter) != 0;
+    if (element == F) return IsSyllableFinal(TextView(&letter, 1));
+    return element == letter;
+  }
+
+  static constexpr char16_t kFirstLetter = 0x0E00;
+  static constexpr size_t kOther = 0x80;  // rows_[kOther]: every letter outside the Thai block
+  const RuleGroup* group_;
+  std::array<std::vector<uint16_t>, kOther + 1> rows_;
+};
+
+const std::vector<uint16_t>* IndexedRows(const RuleGroup& group, char16_t letter) {
+  static const std::array<RowIndex, 5> indexes = {
+      RowIndex(kSaraAiGroup), RowIndex(kSaraOGroup), RowIndex(kSaraAeGroup), RowIndex(kSaraEGroup),
+      RowIndex(kConsonantInitialGroup)};
+  for (const RowIndex& index : indexes)
+    if (index.Group() == &group) return &index.RowsBefore(letter);
+  return nullptr;
+}
+
 }  // namespace
 
 bool MatchRuleGroup(ScanContext& ctx, const RuleGroup& group) {
@@ -118,7 +163,10 @@ bool MatchRuleGroup(ScanContext& ctx, const RuleGroup& group) {
   if (initial.empty()) return false;  // the flag is on, but the two letters are no cluster
 
   const long afterInitial = initialPos + static_cast<long>(initialLetters.size());
-  for (const RulePair& row : group.pairs) {
+  const std::vector<uint16_t>* indexed = IndexedRows(group, ctx.At(afterInitial));
+  const size_t candidates = indexed != nullptr ? indexed->size() : group.pairs.size();
+  for (size_t c = 0; c < candidates; ++c) {
+    const RulePair& row = group.pairs[indexed != nullptr ? (*indexed)[c] : c];
     const long len = cluster ? row.len.cluster : row.len.single;
     if (ctx.Rem() < len) continue;
     Found found;

@@ -33,7 +33,8 @@ const ExceptionRow* ExceptionList::FirstMatch(TextView text, long p) const {
     if (row < first && (i == text.size() || !IsFollowingSignOrMark(text[i]))) first = row;
     if (i == text.size()) break;
     node = words_.Child(node, text[i]);
-    if (node == WordTrie::kNone) break;
+    // Below it no word, or none that comes before the row found.
+    if (node == WordTrie::kNone || words_.LeastBelow(node) >= first) break;
   }
   return first == WordTrie::kNone ? nullptr : &rows_[first];
 }

@@ -27,11 +27,19 @@ WordTrie::WordTrie(std::vector<std::pair<TextView, uint32_t>> words) : WordTrie(
       size_t end = lo + 1;
       while (end < hi && words[end].first[depth] == letter) ++end;
       queue.push_back({lo, end, static_cast<uint32_t>(nodes_.size())});
-      nodes_.push_back({letter, 0, 0, kNone});
+      nodes_.push_back({letter, 0, 0, kNone, kNone});
       depths_.push_back(depth + 1);
       lo = end;
     }
     nodes_[node].childCount = static_cast<uint32_t>(nodes_.size()) - nodes_[node].firstChild;
+  }
+  // Children are numbered after their parent: from the last node back, each
+  // child's least value is known before its parent's.
+  for (uint32_t node = NodeCount(); node-- > 0;) {
+    Node& n = nodes_[node];
+    n.leastBelow = n.value;
+    for (uint32_t child = n.firstChild; child < n.firstChild + n.childCount; ++child)
+      n.leastBelow = std::min(n.leastBelow, nodes_[child].leastBelow);
   }
   for (uint32_t child = nodes_[kRoot].firstChild; child < FirstChild(kRoot) + ChildCount(kRoot);
        ++child)
@@ -60,12 +68,6 @@ WordAutomaton::WordAutomaton(const WordTrie& trie) : column_(0x10000, 0) {
     uint32_t* row = &next_[static_cast<size_t>(node) * width_];
     if (node != WordTrie::kRoot)
       std::copy_n(&next_[static_cast<size_t>(fail[node]) * width_], width_, row);
-    const uint32_t first = trie.FirstChild(node);
-    for (uint32_t child = first; child < first + trie.ChildCount(node); ++child) {
-      const uint16_t column = column_[trie.Letter(child)];
-      fail[child] = node == WordTrie::kRoot ? WordTrie::kRoot : row[column];
-      row[column] = child;
-    }
     if (node != WordTrie::kRoot) {
       const uint32_t suffix = fail[node];
       output_[node] = suffix != WordTrie::kRoot && trie.Value(suffix) != WordTrie::kNone
@@ -73,7 +75,17 @@ WordAutomaton::WordAutomaton(const WordTrie& trie) : column_(0x10000, 0) {
                           : output_[suffix];
       report_[node] = trie.Value(node) != WordTrie::kNone ? node : output_[node];
     }
+    // The children are numbered after node, so their report_ is set later;
+    // the flag is added once every row is made.
+    const uint32_t first = trie.FirstChild(node);
+    for (uint32_t child = first; child < first + trie.ChildCount(node); ++child) {
+      const uint16_t column = column_[trie.Letter(child)];
+      fail[child] = node == WordTrie::kRoot ? WordTrie::kRoot : row[column];
+      row[column] = child;
+    }
   }
+  for (uint32_t& state : next_)
+    if (report_[state] != WordTrie::kNone) state |= kEndsWord;
 }
 
 }  // namespace quorvel

@@ -36,6 +36,8 @@ class WordTrie {
   }
   // The value of the word that ends at node, or kNone.
   uint32_t Value(uint32_t node) const { return nodes_[node].value; }
+  // The smallest value of the words that end at node or below it, or kNone.
+  uint32_t LeastBelow(uint32_t node) const { return nodes_[node].leastBelow; }
   // The length of the words that end at node.
   uint32_t Depth(uint32_t node) const { return depths_[node]; }
   // Nodes are numbered breadth first: a node's children are the nodes
@@ -68,9 +70,10 @@ class WordTrie {
     uint32_t firstChild = 0;
     uint32_t childCount = 0;
     uint32_t value = kNone;
+    uint32_t leastBelow = kNone;
   };
-  std::vector<Node> nodes_{Node{}};
-  std::vector<uint32_t> depths_{0};
+  std::vector<Node> nodes_ = std::vector<Node>(1);  // the root
+  std::vector<uint32_t> depths_ = std::vector<uint32_t>(1, 0);
   // Every word starts at the root: its children by letter for the Thai block.
   static constexpr char16_t kRootTableFirst = 0x0E00;
   static constexpr char16_t kRootTableEnd = 0x0E80;
@@ -86,7 +89,7 @@ class WordAutomaton {
   explicit WordAutomaton(const WordTrie& trie);
 
   // Entries of the transition table for words of total length letters over
-  // an alphabet of distinctLetters letters, at most.
+  // an alphabet of distinctLetters letters, at most. Below 2^31 nodes.
   static size_t Cells(size_t letters, size_t distinctLetters) {
     return (letters + 1) * (distinctLetters + 1);
   }
@@ -99,6 +102,8 @@ class WordAutomaton {
     uint32_t state = WordTrie::kRoot;
     for (size_t i = 0; i < text.size(); ++i) {
       state = next_[state * width_ + column_[text[i]]];
+      if ((state & kEndsWord) == 0) continue;
+      state &= ~kEndsWord;
       for (uint32_t node = report_[state]; node != WordTrie::kNone; node = output_[node])
         found(i + 1, value_[node], depth_[node]);
     }
@@ -107,7 +112,10 @@ class WordAutomaton {
  private:
   std::vector<uint16_t> column_;  // by letter: its column, 0 for a letter no word has
   uint32_t width_ = 1;            // columns per row
-  std::vector<uint32_t> next_;    // the state after a letter, by state and column
+  // The state after a letter, by state and column, with kEndsWord set when
+  // some word ends there.
+  static constexpr uint32_t kEndsWord = 0x80000000;
+  std::vector<uint32_t> next_;
   std::vector<uint32_t> report_;  // the first word that ends at a state: itself or output_
   std::vector<uint32_t> output_;  // the longest proper non-empty suffix that is a word, or kNone
   std::vector<uint32_t> value_, depth_;  // of the word that ends at a node
