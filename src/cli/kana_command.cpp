@@ -206,9 +206,9 @@ void AddKanaCommand(CLI::App& app, CommandAction& action) {
   cmd->add_flag("--ao", args->ao,
                 "lengthen a and o inside words (語頭と語中のあ段とお段を長音にする)");
   cmd->add_flag("--official", args->official,
-                "spell each syllable by its place in the word, as Thai writes Japanese names: "
-                "ค ท พ ช and ก in a word's first syllable, long vowels inside it and short at "
-                "its end, ん and っ from the next sound (makes --ao needless)");
+                "spell by the place in the word, as Thai writes Japanese names (ค ท พ ช ก "
+                "first, long vowels inside, short at the end, ん and っ from the next sound); "
+                "--ao then has nothing to do");
   cmd->add_option("--proper-nouns", args->properNouns,
                   "answer to the proper-noun questions: yes, no or ask (default: ask on a "
                   "terminal, no for piped input)")

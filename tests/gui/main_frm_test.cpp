@@ -308,6 +308,48 @@ class MainFrmTest : public QObject {
     QCOMPARE(Edit(10)->text(), QStringLiteral("คานะ"));
   }
 
+  // CheckBox7 (Official_Flg): read from the settings file, acts in 変換2 in
+  // place of the lengthening, saved as the line after the eleven, and sits
+  // clear of the other controls of the expanded panel.
+  void officialBoxFollowsItsFlagAndItsSettingsLine() {
+    WriteJapaneseTables();
+    folders_->WriteUtf8("install/jdata/ipa_thai.txt",
+                        "ka,กะ\r\nkha,คะ\r\nkhaa,คา\r\nna,นะ\r\nnaa,นา\r\nta,ตะ\r\n");
+    folders_->WriteUtf8("sys/Quorvel.rng", "AO_Flg,1\r\nOfficial_Flg,1\r\n");
+    TMainFrm& w = Open();
+    QCheckBox* box = Get<QCheckBox>("CheckBox7");
+    QVERIFY(box->isChecked());
+    QVERIFY(Get<QCheckBox>("CheckBox2")->isChecked());
+    QVERIFY(!box->toolTip().isEmpty());
+    Pages()->setCurrentIndex(1);
+    Click(Speed(1));
+    QVERIFY(box->isVisible());
+    QVERIFY(Get<QFrame>("Panel5")->rect().contains(box->geometry()));
+    for (const char* other : {"CheckBox2", "SpeedButton10", "SpeedButton14", "Label17"})
+      QVERIFY2(!box->geometry().intersects(Get<QWidget>(other)->geometry()), other);
+
+    Edit(8)->setText(QStringLiteral("ka na ta"));
+    Click(Speed(7));
+    QCOMPARE(Edit(9)->text(), QStringLiteral("khaa naa ta"));  // not lengthened twice
+    Click(Speed(8));
+    QCOMPARE(Edit(10)->text(), QStringLiteral("คานาตะ"));
+
+    Click(box);  // off: AO_Flg alone, as before
+    Click(Speed(7));
+    QCOMPARE(Edit(9)->text(), QStringLiteral("kaa naa ta"));
+    QVERIFY(w.close());
+    QVERIFY(folders_->Read("sys/Quorvel.rng").endsWith("\r\nTsu_Flg,0\r\nOfficial_Flg,0\r\n"));
+    window_.reset();
+
+    // A file from before the option (eleven lines) leaves the box clear.
+    folders_->WriteUtf8("sys/Quorvel.rng", "AO_Flg,1\r\nTsu_Flg,0\r\n");
+    Open();
+    QVERIFY(!Get<QCheckBox>("CheckBox7")->isChecked());
+    Click(Get<QCheckBox>("CheckBox7"));
+    QVERIFY(window_->close());
+    QVERIFY(folders_->Read("sys/Quorvel.rng").endsWith("\r\nOfficial_Flg,1\r\n"));
+  }
+
   void secondStepWithoutItsTableChangesNothing() {
     WriteJapaneseTables();
     QFile::remove(folders_->Path("install/jdata/rome_ipa.txt"));
@@ -513,8 +555,8 @@ class MainFrmTest : public QObject {
     const QByteArray file = folders_->Read("sys/Quorvel.rng");
     QVERIFY2(file.startsWith("MainLeft,-30\r\nMainTop,20\r\nSubFontSize,12\r\n"), file.constData());
     QVERIFY(file.contains("\r\nFTK_Flg,0\r\nN_Flg,0\r\n"));
-    QVERIFY(file.endsWith("\r\nTsu_Flg,1\r\n"));
-    QCOMPARE(file.count("\r\n"), 11);
+    QVERIFY(file.endsWith("\r\nTsu_Flg,1\r\nOfficial_Flg,0\r\n"));
+    QCOMPARE(file.count("\r\n"), 12);
     window_.reset();
 
     // The next start: centred (negative left edge), second tab, the boxes as left.

@@ -135,6 +135,9 @@ constexpr ControlRow kJapaneseLower[] = {
      0, 0, None},
     {Label, "Label15", u"オプション：（変換2ボタンで実効）", 8, 86, 0, 0, None},
     {Check, "CheckBox2", u"語頭と語中のあ段とお段を長音にする", 20, 112, 0, 0, None},
+    // Below CheckBox2 and the tone buttons (which end at 136), clear of both.
+    {Check, "CheckBox7", u"音節の位置に応じた標準のタイ文字表記にする（有気音・長短母音・ん・っ）", 20,
+     140, 0, 0, None},
     {Label, "Label17", u"声調符号によるイントネーション調整（タイ文字欄）", 288, 88, 0, 0, None},
     {Button, "SpeedButton10", u"T1", 304, 111, 30, 25, None},
     {Button, "SpeedButton11", u"T2", 336, 111, 30, 25, None},
@@ -334,6 +337,7 @@ void TMainFrm::BuildJapanesePage() {
         {&SpeedButton14, "SpeedButton14"}})
     *button = TabSheet2->findChild<QToolButton*>(QString::fromLatin1(name));
   CheckBox2 = TabSheet2->findChild<QCheckBox*>(QStringLiteral("CheckBox2"));
+  CheckBox7 = TabSheet2->findChild<QCheckBox*>(QStringLiteral("CheckBox7"));
 
   QPalette cream = Edit8->palette();
   cream.setColor(QPalette::Base, QColor(0xFF, 0xFB, 0xF0));
@@ -366,11 +370,12 @@ void TMainFrm::ConnectHandlers() {
     connect(field, &EditField::EnterPressed, this, handler);
   connect(Edit1, &QLineEdit::textChanged, this, &TMainFrm::Edit1Change);
 
-  // CheckBox1Click .. CheckBox6Click: the bound flag follows the box.
+  // CheckBox1Click .. CheckBox7Click: the bound flag follows the box.
   const std::pair<QCheckBox*, bool Settings::*> flags[] = {
       {CheckBox1, &Settings::N_Flg},        {CheckBox2, &Settings::AO_Flg},
       {CheckBox3, &Settings::No_Arrow_Flg}, {CheckBox4, &Settings::No_Bar_Flg},
       {CheckBox5, &Settings::Yoko_Flg},     {CheckBox6, &Settings::Tsu_Flg},
+      {CheckBox7, &Settings::Official_Flg},
   };
   for (const auto& [box, flag] : flags)
     connect(box, &QCheckBox::clicked, this, [this, flag](bool checked) { settings_.*flag = checked; });
@@ -415,6 +420,11 @@ void TMainFrm::InitControls() {
   CheckBox5->adjustSize();
   CheckBox5->setChecked(settings_.Yoko_Flg);
   CheckBox6->setChecked(settings_.Tsu_Flg);
+  CheckBox7->setToolTip(QStringLiteral(
+      "タイ王立学術院の表記法のとおりに綴ります：語頭の k・t・p・ch を有気音（ค・ท・พ・ช）に、"
+      "g を語頭で ก・語中で ง に、語中の開音節の母音を長く・語末を短くし、「ん」「っ」の綴りを"
+      "次の音から決めます。長音化のオプションは不要になります"));
+  CheckBox7->setChecked(settings_.Official_Flg);
 
   QFont small = Label21->font();
   small.setPointSize(8);

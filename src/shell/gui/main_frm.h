@@ -153,6 +153,7 @@ class TMainFrm : public QWidget {
   QCheckBox* CheckBox4 = nullptr;
   QCheckBox* CheckBox5 = nullptr;
   QCheckBox* CheckBox6 = nullptr;
+  QCheckBox* CheckBox7 = nullptr;  // Official_Flg, on the second tab under CheckBox2
 };
 
 }  // namespace quorvel
