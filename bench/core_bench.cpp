@@ -8,7 +8,8 @@
 // with --measure-convert), so that what other benchmarks left behind does not
 // count: rss_MB is that process's peak (getrusage ru_maxrss), conv_MB the part
 // of it the conversion added to the inputs already made. The command line's
-// peak is the ru_maxrss that wait4 reports for it.
+// peak is the ru_maxrss that wait4 reports for it, cpu_s its user and system
+// time (the wall time counts what other programs on the machine take too).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -93,8 +94,12 @@ fs::path ListsFolder(size_t exceptionRows, size_t cutOutRows) {
 }
 
 // Runs this program with --measure-convert; returns (peak, added) in bytes.
+// Measured once per input and lists, whatever the number of repetitions.
 std::pair<size_t, size_t> MeasureConversionMemory(size_t bytes, size_t exceptionRows,
                                                   size_t cutOutRows) {
+  static std::map<std::tuple<size_t, size_t, size_t>, std::pair<size_t, size_t>> measured;
+  const auto key = std::tuple(bytes, exceptionRows, cutOutRows);
+  if (const auto it = measured.find(key); it != measured.end()) return it->second;
   const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --measure-convert " +
                               std::to_string(bytes) + " " + std::to_string(exceptionRows) + " " +
                               std::to_string(cutOutRows);
@@ -103,7 +108,7 @@ std::pair<size_t, size_t> MeasureConversionMemory(size_t bytes, size_t exception
   unsigned long long peak = 0, added = 0;
   if (std::fscanf(pipe, "%llu %llu", &peak, &added) != 2) peak = added = 0;
   pclose(pipe);
-  return {peak, added};
+  return measured[key] = {peak, added};
 }
 
 // ---- ConvertThai ----------------------------------------------------------------
@@ -241,7 +246,8 @@ const fs::path& CliInputFile() {
 
 // quorvel-cli thai --data folder < input > /dev/null: wall time, exit status, peak memory.
 struct CliRun {
-  double seconds = 0;
+  double seconds = 0;     // wall time
+  double cpuSeconds = 0;  // user + system time of the program
   int status = -1;
   size_t peakBytes = 0;
 };
@@ -264,6 +270,8 @@ CliRun RunCli(const fs::path& dataFolder, const fs::path& input) {
     if (wait4(pid, &status, 0, &usage) == pid) {
       run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       run.peakBytes = static_cast<size_t>(usage.ru_maxrss) * 1024;
+      auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+      run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     }
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -277,6 +285,7 @@ void BM_CliThai10MB(benchmark::State& state) {
   const fs::path& input = CliInputFile();
   const size_t inputBytes = fs::file_size(input);
   size_t peak = 0;
+  double cpuSeconds = 0;
   for (auto _ : state) {
     const CliRun run = RunCli(data, input);
     if (run.status != 0) {
@@ -285,8 +294,10 @@ void BM_CliThai10MB(benchmark::State& state) {
     }
     state.SetIterationTime(run.seconds);
     peak = std::max(peak, run.peakBytes);
+    cpuSeconds += run.cpuSeconds;
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * inputBytes));
+  state.counters["cpu_s"] = cpuSeconds / static_cast<double>(state.iterations());
   state.counters["peak_MB"] = static_cast<double>(peak) / kMB;
   state.counters["peak_per_input"] = static_cast<double>(peak) / static_cast<double>(inputBytes);
   state.SetLabel(generated ? "10000 exception rows, 1000 cut-out words" : "shipped lists");

@@ -44,22 +44,22 @@ struct Window {
 // Made by main() once the application exists, and closed before it goes.
 std::unique_ptr<Window> OpenWindow() {
   auto w = std::make_unique<Window>();
-  w->frame = std::make_unique<TMainFrm>(
-        AppFolders{kData, w->systemFolder.path().toStdString()}, w->desktop);
-    w->frame->show();
-    QApplication::processEvents();
-    w->input = w->frame->findChild<EditField*>(QStringLiteral("Edit1"));
-    w->syllables = w->frame->findChild<EditField*>(QStringLiteral("Edit2"));
-    // Running text cut to exactly kLetters letters.
-    const ThaiCorpus corpus = MakeThaiCorpus(kData / "tdata");
-    Text text = MakeThaiText(corpus, 3 * kLetters + 64, 11);
-    text.resize(kLetters);
-    if (text.back() == u' ') text.back() = u'ก';
-    w->input->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-    return w;
-  }();
-  return *window;
+  w->frame = std::make_unique<TMainFrm>(AppFolders{kData, w->systemFolder.path().toStdString()},
+                                        w->desktop);
+  w->frame->show();
+  QApplication::processEvents();
+  w->input = w->frame->findChild<EditField*>(QStringLiteral("Edit1"));
+  w->syllables = w->frame->findChild<EditField*>(QStringLiteral("Edit2"));
+  // Running text cut to exactly kLetters letters.
+  const ThaiCorpus corpus = MakeThaiCorpus(kData / "tdata");
+  Text text = MakeThaiText(corpus, 3 * kLetters + 64, 11);
+  text.resize(kLetters);
+  if (text.back() == u' ') text.back() = u'ก';
+  w->input->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+  return w;
 }
+
+Window* theWindow = nullptr;
 
 void BM_DoButton(benchmark::State& state) {
   const bool painted = state.range(0) != 0;

@@ -12,36 +12,41 @@ WordTrie::WordTrie(std::vector<std::pair<TextView, uint32_t>> words) : WordTrie(
     size_t lo, hi;
     uint32_t node;
   };
-  // Nodes are made breadth first, so each node's children are consecutive.
-  std::vector<Range> queue{{0, words.size(), kRoot}};
-  for (size_t q = 0; q < queue.size(); ++q) {
-    auto [lo, hi, node] = queue[q];
+  std::vector<Range> pending{{0, words.size(), kRoot}};  // taken from the back: depth first
+  std::vector<Range> children;
+  while (!pending.empty()) {
+    auto [lo, hi, node] = pending.back();
+    pending.pop_back();
     const uint32_t depth = depths_[node];
     if (lo < hi && words[lo].first.size() == depth) {
       nodes_[node].value = words[lo].second;
       while (lo < hi && words[lo].first.size() == depth) ++lo;
     }
-    nodes_[node].firstChild = static_cast<uint32_t>(nodes_.size());
+    if (lo == hi) continue;
+    const auto first = static_cast<uint32_t>(nodes_.size());
+    children.clear();
     while (lo < hi) {
       const char16_t letter = words[lo].first[depth];
       size_t end = lo + 1;
       while (end < hi && words[end].first[depth] == letter) ++end;
-      queue.push_back({lo, end, static_cast<uint32_t>(nodes_.size())});
+      children.push_back({lo, end, static_cast<uint32_t>(nodes_.size())});
       nodes_.push_back({letter, 0, 0, kNone, kNone});
       depths_.push_back(depth + 1);
       lo = end;
     }
-    nodes_[node].childCount = static_cast<uint32_t>(nodes_.size()) - nodes_[node].firstChild;
+    nodes_[node].firstChild = first;
+    nodes_[node].lastChild = static_cast<uint16_t>(children.size() - 1);  // at most 65536
+    pending.insert(pending.end(), children.rbegin(), children.rend());
   }
   // Children are numbered after their parent: from the last node back, each
   // child's least value is known before its parent's.
   for (uint32_t node = NodeCount(); node-- > 0;) {
-    Node& n = nodes_[node];
-    n.leastBelow = n.value;
-    for (uint32_t child = n.firstChild; child < n.firstChild + n.childCount; ++child)
-      n.leastBelow = std::min(n.leastBelow, nodes_[child].leastBelow);
+    uint32_t least = nodes_[node].value;
+    for (uint32_t child = FirstChild(node); child < FirstChild(node) + ChildCount(node); ++child)
+      least = std::min(least, nodes_[child].leastBelow);
+    nodes_[node].leastBelow = least;
   }
-  for (uint32_t child = nodes_[kRoot].firstChild; child < FirstChild(kRoot) + ChildCount(kRoot);
+  for (uint32_t child = FirstChild(kRoot); child < FirstChild(kRoot) + ChildCount(kRoot);
        ++child)
     if (Letter(child) >= kRootTableFirst && Letter(child) < kRootTableEnd)
       rootTable_[Letter(child) - kRootTableFirst] = child;
@@ -62,7 +67,10 @@ WordAutomaton::WordAutomaton(const WordTrie& trie) : column_(0x10000, 0) {
   // Breadth first, a node's suffix and the rows of all shorter nodes are ready
   // before it is reached: its row is its children, and for the other letters
   // the row of its suffix.
-  for (uint32_t node = 0; node < nodes; ++node) {
+  std::vector<uint32_t> order{WordTrie::kRoot};
+  order.reserve(nodes);
+  for (size_t q = 0; q < order.size(); ++q) {
+    const uint32_t node = order[q];
     value_[node] = trie.Value(node);
     depth_[node] = trie.Depth(node);
     uint32_t* row = &next_[static_cast<size_t>(node) * width_];
@@ -75,13 +83,14 @@ WordAutomaton::WordAutomaton(const WordTrie& trie) : column_(0x10000, 0) {
                           : output_[suffix];
       report_[node] = trie.Value(node) != WordTrie::kNone ? node : output_[node];
     }
-    // The children are numbered after node, so their report_ is set later;
+    // The children come later in the order, so their report_ is set later;
     // the flag is added once every row is made.
     const uint32_t first = trie.FirstChild(node);
     for (uint32_t child = first; child < first + trie.ChildCount(node); ++child) {
       const uint16_t column = column_[trie.Letter(child)];
       fail[child] = node == WordTrie::kRoot ? WordTrie::kRoot : row[column];
       row[column] = child;
+      order.push_back(child);
     }
   }
   for (uint32_t& state : next_)

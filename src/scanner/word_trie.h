@@ -40,10 +40,15 @@ class WordTrie {
   uint32_t LeastBelow(uint32_t node) const { return nodes_[node].leastBelow; }
   // The length of the words that end at node.
   uint32_t Depth(uint32_t node) const { return depths_[node]; }
-  // Nodes are numbered breadth first: a node's children are the nodes
-  // FirstChild .. FirstChild + ChildCount - 1, by increasing letter.
+  // A node's children are the nodes FirstChild .. FirstChild + ChildCount - 1,
+  // by increasing letter, numbered after it. The children of a node are made
+  // right after it, depth first, so that the nodes a walk down one path
+  // reads lie close together.
   uint32_t FirstChild(uint32_t node) const { return nodes_[node].firstChild; }
-  uint32_t ChildCount(uint32_t node) const { return nodes_[node].childCount; }
+  uint32_t ChildCount(uint32_t node) const {
+    const Node& n = nodes_[node];
+    return n.firstChild == 0 ? 0 : n.lastChild + 1u;
+  }
   // The letter on the edge into node.
   char16_t Letter(uint32_t node) const { return nodes_[node].letter; }
   uint32_t NodeCount() const { return static_cast<uint32_t>(nodes_.size()); }
@@ -53,7 +58,7 @@ class WordTrie {
     // A node's children lie side by side, so the search reads the records it
     // goes on with.
     const Node* first = nodes_.data() + nodes_[node].firstChild;
-    const Node* last = first + nodes_[node].childCount;
+    const Node* last = first + ChildCount(node);
     if (last - first > 8) {  // most nodes have a few children; the upper ones many
       first = std::lower_bound(first, last, letter,
                                [](const Node& n, char16_t c) { return n.letter < c; });
@@ -65,10 +70,10 @@ class WordTrie {
                : kNone;
   }
 
-  struct Node {
-    char16_t letter = 0;  // on the edge into the node
-    uint32_t firstChild = 0;
-    uint32_t childCount = 0;
+  struct Node {  // 16 bytes: four to a cache line
+    char16_t letter = 0;     // on the edge into the node
+    uint16_t lastChild = 0;  // the children's count less one
+    uint32_t firstChild = 0;  // 0 (the root, no one's child): no children
     uint32_t value = kNone;
     uint32_t leastBelow = kNone;
   };
