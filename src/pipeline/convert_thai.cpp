@@ -4,6 +4,34 @@
 
 namespace quorvel {
 
+namespace {
+
+// The syllable, phonetic, katakana and rule lines, joined as the rows come.
+class ConversionLines final : public RowSink {
+ public:
+  void Take(const SyllableRow& row) override {
+    thai_.Take(row);
+    phonetic_.Take(row);
+    katakana_.Take(row);
+    rules_.Take(row);
+  }
+  void Finish(ThaiConversion& result, const ThaiOptions& opts) {
+    result.syllables = thai_.Finish();
+    result.phonetic = phonetic_.Finish();
+    if (opts.No_Bar_Flg) result.phonetic = StripUnderbars(result.phonetic);
+    result.katakana = katakana_.Finish();
+    result.rules = rules_.Finish();
+  }
+
+ private:
+  ColumnJoiner thai_{Column::Thai, u"_"};
+  ColumnJoiner phonetic_{Column::Phonetic, u"_"};
+  ColumnJoiner katakana_{Column::Katakana, u""};
+  RuleJoiner rules_;
+};
+
+}  // namespace
+
 ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const ThaiOptions& opts,
                            SyllableTable* rowsOut) {
   ThaiConversion result;
@@ -13,14 +41,19 @@ ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const Tha
     return result;
   }
 
-  SyllableTable table;
-  ScanSyllables(result.presegmented, lists.exceptions, opts, table);
-  result.syllables = JoinColumn(table, Column::Thai, u"_");
-  result.phonetic = JoinColumn(table, Column::Phonetic, u"_");
-  if (opts.No_Bar_Flg) result.phonetic = StripUnderbars(result.phonetic);
-  result.katakana = JoinColumn(table, Column::Katakana, u"");
-  result.rules = JoinRuleNumbers(table);
-  if (rowsOut != nullptr) *rowsOut = std::move(table);
+  ConversionLines lines;
+  if (rowsOut != nullptr) {
+    SyllableTable table;
+    ScanSyllables(result.presegmented, lists.exceptions, opts, table);
+    for (const SyllableRow& row : table.Rows()) lines.Take(row);
+    *rowsOut = std::move(table);
+  } else {
+    // Only the lines are wanted: no row is kept longer than it can change.
+    SyllableTable table(lines);
+    ScanSyllables(result.presegmented, lists.exceptions, opts, table);
+    table.Finish();
+  }
+  lines.Finish(result, opts);
   return result;
 }
 

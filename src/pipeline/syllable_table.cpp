@@ -1,21 +1,35 @@
 #include "pipeline/syllable_table.h"
 
-#include <algorithm>
 #include <charconv>
 #include <iterator>
 
 #include "kernel/thai_letters.h"
-#include "pipeline/convert_thai.h"
 #include "pipeline/replace_all.h"
 
 namespace quorvel {
 
 void SyllableTable::AddSyllable(int rule, TextView thai, TextView phonetic, TextView katakana) {
-  rows_.push_back({rule, Text(thai), Text(phonetic), Text(katakana)});
+  if (sink_ == nullptr || rows_.empty()) {
+    rows_.push_back({rule, Text(thai), Text(phonetic), Text(katakana)});
+    return;
+  }
+  // The last row is final once another comes: handed over, and its storage
+  // used again for the new one.
+  sink_->Take(rows_.back());
+  SyllableRow& row = rows_.back();
+  row.rule = rule;
+  row.thai.assign(thai);
+  row.phonetic.assign(phonetic);
+  row.katakana.assign(katakana);
 }
 
 void SyllableTable::RepeatLastSyllable(int rule) {
   if (rows_.empty()) return;
+  if (sink_ != nullptr) {
+    sink_->Take(rows_.back());  // the repeated row keeps the last row's cells
+    rows_.back().rule = rule;
+    return;
+  }
   SyllableRow copy = rows_.back();
   copy.rule = rule;
   rows_.push_back(std::move(copy));
@@ -24,6 +38,12 @@ void SyllableTable::RepeatLastSyllable(int rule) {
 void SyllableTable::AppendToLastThai(TextView text) {
   if (rows_.empty()) return;
   rows_.back().thai.append(text);
+}
+
+void SyllableTable::Finish() {
+  if (sink_ == nullptr || rows_.empty()) return;
+  sink_->Take(rows_.back());
+  rows_.clear();
 }
 
 namespace {
@@ -52,47 +72,49 @@ bool IsLoneConsonantRule(int rule) { return rule >= 200 && rule <= 250; }
 
 }  // namespace
 
-Text JoinColumn(const SyllableTable& table, Column column, TextView loneSeparator) {
-  // Each cell with at most two blanks or a separator around it: one allocation.
-  size_t size = 0;
-  for (const SyllableRow& row : table.Rows())
-    size += Cell(row, column).size() + std::max<size_t>(2, loneSeparator.size());
-  Text line;
-  line.reserve(size);
-  TextView prev;
-  for (const SyllableRow& row : table.Rows()) {
-    const TextView cur = Cell(row, column);
-    if (IsSingleAscii(cur) && IsSingleAscii(prev)) {
-      // A run of single ASCII characters (a Latin word, a number) stays one word.
-      TrimTrailing(line);
-      line.append(cur);
-    } else if (IsSingleAscii(prev)) {
-      line.append(u" ").append(cur).append(u" ");
-    } else if (IsLoneConsonantRule(row.rule)) {
-      line.append(cur).append(loneSeparator);
-    } else {
-      line.append(cur).append(u" ");
-    }
-    prev = cur;
+void ColumnJoiner::Take(const SyllableRow& row) {
+  const TextView cur = Cell(row, column_);
+  const bool single = IsSingleAscii(cur);
+  if (single && prevSingleAscii_) {
+    // A run of single ASCII characters (a Latin word, a number) stays one word.
+    TrimTrailing(line_);
+    line_.append(cur);
+  } else if (prevSingleAscii_) {
+    line_.append(u" ").append(cur).append(u" ");
+  } else if (IsLoneConsonantRule(row.rule)) {
+    line_.append(cur).append(loneSeparator_);
+  } else {
+    line_.append(cur).append(u" ");
   }
+  prevSingleAscii_ = single;
+}
+
+Text ColumnJoiner::Finish() {
   // TrimControlAndBlanks, in place.
-  TrimTrailing(line);
+  TrimTrailing(line_);
   size_t begin = 0;
-  while (begin < line.size() && IsBlankOrControl(line[begin])) ++begin;
-  line.erase(0, begin);
-  return line;
+  while (begin < line_.size() && IsBlankOrControl(line_[begin])) ++begin;
+  line_.erase(0, begin);
+  return std::move(line_);
+}
+
+void RuleJoiner::Take(const SyllableRow& row) {
+  if (!line_.empty()) line_.push_back(u' ');
+  char digits[16];
+  const char* end = std::to_chars(std::begin(digits), std::end(digits), row.rule).ptr;
+  for (const char* c = digits; c != end; ++c) line_.push_back(static_cast<char16_t>(*c));
+}
+
+Text JoinColumn(const SyllableTable& table, Column column, TextView loneSeparator) {
+  ColumnJoiner joiner(column, loneSeparator);
+  for (const SyllableRow& row : table.Rows()) joiner.Take(row);
+  return joiner.Finish();
 }
 
 Text JoinRuleNumbers(const SyllableTable& table) {
-  Text line;
-  line.reserve(table.Rows().size() * 4);
-  char digits[16];
-  for (const SyllableRow& row : table.Rows()) {
-    if (!line.empty()) line.push_back(u' ');
-    const char* end = std::to_chars(std::begin(digits), std::end(digits), row.rule).ptr;
-    for (const char* c = digits; c != end; ++c) line.push_back(static_cast<char16_t>(*c));
-  }
-  return line;
+  RuleJoiner joiner;
+  for (const SyllableRow& row : table.Rows()) joiner.Take(row);
+  return joiner.Finish();
 }
 
 Text StripUnderbars(TextView text) {

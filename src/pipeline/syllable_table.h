@@ -13,27 +13,73 @@ struct SyllableRow {
   Text thai, phonetic, katakana;
 };
 
+// Takes the rows of a table that does not keep them, each once it is final.
+class RowSink {
+ public:
+  virtual ~RowSink() = default;
+  virtual void Take(const SyllableRow& row) = 0;
+};
+
 class SyllableTable {
  public:
-  void Reserve(size_t rows) { rows_.reserve(rows); }
+  // Keeps every row.
+  SyllableTable() = default;
+  // Keeps only the last row, the one that RepeatLastSyllable and
+  // AppendToLastThai act on, and hands each row to sink once the next one
+  // comes; Finish hands the last. A conversion of a long text so holds its
+  // output lines and not a row per syllable.
+  explicit SyllableTable(RowSink& sink) : sink_(&sink) {}
+
+  void Reserve(size_t rows) {
+    if (sink_ == nullptr) rows_.reserve(rows);
+  }
   void AddSyllable(int rule, TextView thai, TextView phonetic, TextView katakana);
   // Copies the last row under a new rule number; nothing on an empty table.
   void RepeatLastSyllable(int rule);
   // Extends the last Thai cell; nothing on an empty table.
   void AppendToLastThai(TextView text);
+  // A table with a sink: hands over the last row. Nothing for one without.
+  void Finish();
 
+  // Every row; a table with a sink holds the last one at most.
   const std::vector<SyllableRow>& Rows() const { return rows_; }
   bool Empty() const { return rows_.empty(); }
 
  private:
+  RowSink* sink_ = nullptr;
   std::vector<SyllableRow> rows_;
 };
 
 enum class Column { Thai, Phonetic, Katakana };
 
-// Joins one column: runs of single printable ASCII characters stay together,
-// syllables are separated by one blank, and a lone consonant (rule 200..250)
-// is tied to the next syllable with loneSeparator.
+// Joins one column, row by row: runs of single printable ASCII characters
+// stay together, syllables are separated by one blank, and a lone consonant
+// (rule 200..250) is tied to the next syllable with loneSeparator.
+class ColumnJoiner {
+ public:
+  ColumnJoiner(Column column, TextView loneSeparator)
+      : column_(column), loneSeparator_(loneSeparator) {}
+  void Take(const SyllableRow& row);
+  // The line, without leading and trailing blanks and controls.
+  Text Finish();
+
+ private:
+  Column column_;
+  Text loneSeparator_;
+  Text line_;
+  bool prevSingleAscii_ = false;
+};
+
+// The rule cells in row order, one blank between them.
+class RuleJoiner {
+ public:
+  void Take(const SyllableRow& row);
+  Text Finish() { return std::move(line_); }
+
+ private:
+  Text line_;
+};
+
 Text JoinColumn(const SyllableTable& table, Column column, TextView loneSeparator);
 Text JoinRuleNumbers(const SyllableTable& table);
 Text StripUnderbars(TextView text);

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "kernel/thai_letters.h"
+#include "pipeline/convert_thai.h"
 #include "pipeline/replace_all.h"
 #include "pipeline/text_file.h"
 #include "pipeline/word_lists.h"
@@ -160,6 +161,32 @@ TEST(FastPaths, PreSegmentOfAListTooLongForOnePass) {
   PreparePreSegment(lists);
   const Text text = g.Word(alphabet.substr(0, 12), 3000, false);
   EXPECT_EQ(Show(PreSegment(text, lists)), Show(PlainPreSegment(text, lists)));
+}
+
+TEST(FastPaths, LinesJoinedAsTheRowsComeMatchTheKeptTable) {
+  // Syllables, lone consonants, ๆ after them and first, silent letters (์),
+  // digits, Latin letters and tildes, blanks, and the words of a small list.
+  constexpr char16_t kLetters[] = u"กขนมสรหา่้ิีุเแโไั์ๆ๑๒ab~ ";
+  const ExceptionList exceptions =
+      ExceptionList::FromLines({u"กา,kaa,ガー,", u"นม,nom,ノム,1", u"สร,sɔɔn,ソーン,"});
+  Generator g(5);
+  for (int round = 0; round < 2000; ++round) {
+    ThaiWordLists lists;
+    lists.exceptionPresent = true;
+    lists.exceptions = exceptions;
+    ThaiOptions opts;
+    opts.No_Bar_Flg = g.Below(2) == 0;
+    const Text text = g.Word(kLetters, 30, false);
+    SyllableTable table;
+    const ThaiConversion kept = ConvertThai(text, lists, opts, &table);
+    const ThaiConversion joined = ConvertThai(text, lists, opts);
+    SCOPED_TRACE(Show(text));
+    EXPECT_EQ(Show(joined.syllables), Show(kept.syllables));
+    EXPECT_EQ(Show(joined.phonetic), Show(kept.phonetic));
+    EXPECT_EQ(Show(joined.katakana), Show(kept.katakana));
+    EXPECT_EQ(Show(joined.rules), Show(kept.rules));
+    EXPECT_EQ(Show(kept.syllables), Show(JoinColumn(table, Column::Thai, u"_")));
+  }
 }
 
 }  // namespace
