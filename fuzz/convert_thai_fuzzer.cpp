@@ -5,12 +5,16 @@
 //   special2.txt bytes, exception file bytes, the text to convert;
 // all three read as UTF-16LE like the word lists (so the text may hold any
 // code unit). Flag bits 0-4 are the option check boxes, bit 5 makes the
-// exception file missing.
+// exception file missing, bit 6 prepares the pre-segmentation ahead (as
+// LoadThaiWordLists does) instead of letting ConvertThai make its own.
 #include <cstddef>
 #include <cstdint>
+#include <set>
+#include <utility>
 
 #include "fuzz_support.h"
 #include "pipeline/convert_thai.h"
+#include "pipeline/replace_all.h"
 #include "pipeline/text_file.h"
 #include "pipeline/word_lists.h"
 
@@ -28,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (lists.exceptionPresent)
     lists.exceptions = ExceptionList::FromLines(SplitLines(DecodeUtf16Le(input.parts[1])));
 
+  if (input.flags & 0x40) PreparePreSegment(lists);
+
   ThaiOptions opts;
   opts.N_Flg = input.flags & 0x01;
   opts.No_Arrow_Flg = input.flags & 0x02;
@@ -39,14 +45,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SyllableTable table;
   const ThaiConversion result = ConvertThai(text, lists, opts, &table);
 
-  // Pre-segmentation only puts blanks in.
-  auto withoutBlanks = [](TextView t) {
-    Text out;
-    for (char16_t c : t)
-      if (c != u' ') out.push_back(c);
-    return out;
+  // Pre-segmentation gives what wrapping each word in blanks with ReplaceAll,
+  // one word after the other, gives; a word without a blank that came before
+  // and a word of blanks alone after the first are left out.
+  Text expected = text;
+  std::set<TextView> done;
+  bool blankWordDone = false;
+  auto wrap = [&](TextView word) {
+    if (word.empty()) return;
+    const bool blanksOnly = word.find_first_not_of(u' ') == TextView::npos;
+    if (blanksOnly && std::exchange(blankWordDone, true)) return;
+    if (!blanksOnly && word.find(u' ') == TextView::npos && !done.insert(word).second) return;
+    ReplaceAll(expected, word, u" " + Text(word) + u" ");
   };
-  QUORVEL_FUZZ_CHECK(withoutBlanks(result.presegmented) == withoutBlanks(text));
+  for (const Text& word : lists.fixedCutWords) wrap(word);
+  for (const ExceptionRow& row : lists.exceptions.Rows())
+    if (row.preSplit) wrap(row.thai);
+  QUORVEL_FUZZ_CHECK(result.presegmented == expected);
 
   if (!lists.exceptionPresent) {
     QUORVEL_FUZZ_CHECK(table.Empty());

@@ -121,26 +121,26 @@ def main():
     files.add(b"a\rb\r\nc\nd\n\r")
     files.add(b"\x82\xa0\x82\xa2,\x83A\x81")  # CP932 with a truncated lead byte
 
-    # Word lists in full and cut to a few rows, so that mutations reach the text too.
+    # The word lists cut to the rows the text uses (and a few more), so that
+    # inputs stay small and mutations reach the text as well as the rows.
     thai = Corpus(out, "convert_thai_fuzzer")
     exception_words = [line.split(",")[0] for line in list_texts["special1A.txt"].splitlines()]
-    texts = THAI_TEXTS + ["".join(exception_words[:20]), " ".join(exception_words[:20])]
-    short = {n: utf16("\r\n".join(t.splitlines()[:6]) + "\r\n", True)
-             for n, t in list_texts.items()}
-    for i, text in enumerate(texts):
+    texts = THAI_TEXTS + ["".join(exception_words[:12]), " ".join(exception_words[-12:])]
+    for text in texts:
+        short = {}
+        for name, t in list_texts.items():
+            lines = t.splitlines()
+            used = [line for line in lines if line and line.split(",")[0] in text]
+            short[name] = utf16("\r\n".join(lines[:4] + used[:40]) + "\r\n", True)
         for flags, exc in ((0x05, "special1A.txt"), (0x0D, "special1B.txt"),
                            (0x1A, "special1A.txt"), (0x25, "special1A.txt")):
-            source = lists if i % 3 == 0 else short
-            thai.add(bytes([flags]) + source["special2.txt"] + MARK + source[exc] + MARK +
+            thai.add(bytes([flags]) + short["special2.txt"] + MARK + short[exc] + MARK +
                      utf16(text))
 
-    # The tables in full for two inputs; otherwise only the rows the texts use
-    # (and the remarks at the top), so that mutations reach the rows that act.
+    # The tables cut to the rows the texts use (and the remarks at the top),
+    # so that inputs stay small and mutations reach the rows that act.
     japanese = Corpus(out, "japanese_fuzzer")
     order = ("kana_rome.txt", "rome_ipa.txt", "ipa_thai.txt", "n_special.txt")
-    for flags in (0x00, 0xE1):
-        japanese.add(bytes([flags]) + MARK.join(tables[n] for n in order) + MARK +
-                     utf16(KANA_TEXTS[2]))
     short = {}
     wanted = KANA_TEXTS
     for name in order[:3]:

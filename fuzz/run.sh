@@ -36,7 +36,14 @@ for t in "${targets[@]}"; do
   mkdir -p "$out/corpus/$t"
   log="$out/logs/$t.log"
   echo "== $t: ${seconds}s"
-  if "$out/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  # Inputs stay small enough for thousands of runs a second; the whole
+  # shipped files are exercised by the unit tests.
+  case $t in
+    text_file_fuzzer) max_len=16384 ;;
+    convert_thai_fuzzer | japanese_fuzzer) max_len=8192 ;;
+    *) max_len=4096 ;;
+  esac
+  if "$out/fuzz/$t" -max_total_time="$seconds" -max_len=$max_len -timeout=10 -rss_limit_mb=2048 \
       -dict=fuzz/quorvel.dict -print_final_stats=1 \
       -artifact_prefix="$out/findings/$t-" "$out/corpus/$t" "$out/seeds/$t" >"$log" 2>&1; then
     grep -E '^stat::(number_of_executed_units|peak_rss_mb)|^#[0-9]+.*DONE' "$log" | sed 's/^/   /'

@@ -50,8 +50,10 @@ void PreparePreSegment(ThaiWordLists& lists);
 
 // Wraps every occurrence of each cut-out word, then of each exception word
 // flagged "1", in blanks, list by list in file order: the result of
-// ReplaceAll(text, w, " " + w + " ") for each word w in turn. Costs one pass
-// over the text for the words that occur in it, however long the lists are.
+// ReplaceAll(text, w, " " + w + " ") for each word w in turn, leaving out a
+// word without a blank that came before and every word of blanks alone but
+// the first (they would only add blanks beside blanks). Costs one pass over
+// the text for the words that occur in it, however long the lists are.
 Text PreSegment(TextView text, const ThaiWordLists& lists);
 
 }  // namespace quorvel
