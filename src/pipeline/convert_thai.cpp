@@ -9,6 +9,15 @@ namespace {
 // The syllable, phonetic, katakana and rule lines, joined as the rows come.
 class ConversionLines final : public RowSink {
  public:
+  // Room for the lines of a text of that many letters, so that they are not
+  // copied as they grow: a syllable of three letters or so takes a few
+  // letters and a blank in each line.
+  explicit ConversionLines(size_t letters) {
+    thai_.Reserve(letters + letters / 2);
+    phonetic_.Reserve(letters + letters / 2);
+    katakana_.Reserve(letters + letters / 2);
+    rules_.Reserve(letters + letters / 2);
+  }
   void Take(const SyllableRow& row) override {
     thai_.Take(row);
     phonetic_.Take(row);
@@ -41,7 +50,7 @@ ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const Tha
     return result;
   }
 
-  ConversionLines lines;
+  ConversionLines lines(result.presegmented.size());
   if (rowsOut != nullptr) {
     SyllableTable table;
     ScanSyllables(result.presegmented, lists.exceptions, opts, table);

@@ -59,6 +59,7 @@ class ColumnJoiner {
  public:
   ColumnJoiner(Column column, TextView loneSeparator)
       : column_(column), loneSeparator_(loneSeparator) {}
+  void Reserve(size_t letters) { line_.reserve(letters); }
   void Take(const SyllableRow& row);
   // The line, without leading and trailing blanks and controls.
   Text Finish();
@@ -73,6 +74,7 @@ class ColumnJoiner {
 // The rule cells in row order, one blank between them.
 class RuleJoiner {
  public:
+  void Reserve(size_t letters) { line_.reserve(letters); }
   void Take(const SyllableRow& row);
   Text Finish() { return std::move(line_); }
 
