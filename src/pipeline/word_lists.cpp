@@ -1,7 +1,10 @@
 #include "pipeline/word_lists.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <unordered_set>
+#include <utility>
 #include <variant>
 
 #include "pipeline/replace_all.h"
@@ -51,7 +54,8 @@ void WrapInBlanks(Text& text, TextView word) {
 // inserted inside. Words that never occur cost nothing. A word with a blank
 // can be made by earlier wrappings, so it is applied by ReplaceAll itself.
 // A very long list is cut into runs whose automata stay within kMaxCells
-// table entries each; every run is one more pass over the text.
+// table entries each; every run is one more pass over the text. Past
+// kMaxTotalCells for all runs, the remaining words go by ReplaceAll too.
 class PreSegmenter {
  public:
   explicit PreSegmenter(const ThaiWordLists& lists);
@@ -68,45 +72,83 @@ class PreSegmenter {
   static Run MakeRun(const std::vector<TextView>& words);
   static void ApplyRun(const Run& run, Text& text);
 
-  std::vector<std::variant<Run, Text>> steps_;  // a run, or one word with a blank
+  std::vector<std::variant<Run, Text>> steps_;  // a run, or one word for ReplaceAll
 };
 
-constexpr size_t kMaxCells = size_t{1} << 22;  // 16 MB of table
+constexpr size_t kMaxCells = size_t{1} << 22;       // 16 MB of table
+constexpr size_t kMaxTotalCells = size_t{1} << 25;  // 128 MB for all runs
 
 PreSegmenter::PreSegmenter(const ThaiWordLists& lists) {
+  // Two kinds of word can only put blanks beside blanks already there, which
+  // the scanner reads as one break: a word without a blank listed again (its
+  // first wrapping set every occurrence apart, and wrappings make no new
+  // occurrence of it), and a word of blanks alone after the first such word.
+  // Both are left out: applied, they let a hand-edited list grow the text
+  // without bound (every line of one blank triples each blank of the text).
   std::vector<TextView> words;
-  for (const Text& word : lists.fixedCutWords)
-    if (!word.empty()) words.push_back(word);
+  std::unordered_set<TextView> blankFree;
+  bool blankWordSeen = false;
+  auto add = [&](TextView word) {
+    if (word.empty()) return;
+    if (word.find_first_not_of(u' ') == TextView::npos) {
+      if (std::exchange(blankWordSeen, true)) return;
+    } else if (word.find(u' ') == TextView::npos && !blankFree.insert(word).second) {
+      return;
+    }
+    words.push_back(word);
+  };
+  for (const Text& word : lists.fixedCutWords) add(word);
   for (const ExceptionRow& row : lists.exceptions.Rows())
-    if (row.preSplit && !row.thai.empty()) words.push_back(row.thai);
+    if (row.preSplit) add(row.thai);
 
+  // The tables of all runs together stay within kMaxTotalCells, so that no
+  // list (binary junk, a 50 MB file) can take more memory than that. A word
+  // that no table can take any more is applied by ReplaceAll itself, which
+  // gives the same text at the cost of a search of the text per word.
   std::vector<TextView> run;
   size_t letters = 0;
   std::vector<bool> seen(0x10000);
   size_t distinct = 0;
+  size_t budget = kMaxTotalCells;
+  // Table entries of a run with the letters so far and more, index and
+  // per-node lists included.
+  auto cost = [&](size_t moreLetters, size_t moreDistinct) {
+    const size_t n = letters + moreLetters;
+    return WordAutomaton::Cells(n, distinct + moreDistinct) + 4 * (n + 1) + 0x10000 / 2;
+  };
+  auto newLetters = [&](TextView word) {
+    size_t added = 0;
+    for (const char16_t c : word) added += seen[c] ? 0 : 1;
+    return added;
+  };
+  auto fits = [&](TextView word) {
+    const size_t cells = cost(word.size(), newLetters(word));
+    return cells <= kMaxCells && cells <= budget;
+  };
   auto endRun = [&] {
-    if (!run.empty()) steps_.emplace_back(MakeRun(run));
+    if (!run.empty()) {
+      budget -= std::min(budget, cost(0, 0));
+      steps_.emplace_back(MakeRun(run));
+    }
     run.clear();
     letters = distinct = 0;
     seen.assign(seen.size(), false);
   };
   for (const TextView word : words) {
-    if (word.find(u' ') != TextView::npos) {
-      endRun();
-      steps_.emplace_back(Text(word));
-      continue;
+    if (word.find(u' ') == TextView::npos) {
+      if (!run.empty() && !fits(word)) endRun();
+      if (fits(word)) {
+        for (const char16_t c : word) {
+          distinct += seen[c] ? 0 : 1;
+          seen[c] = true;
+        }
+        letters += word.size();
+        run.push_back(word);
+        continue;
+      }
     }
-    size_t added = 0;
-    for (const char16_t c : word) added += seen[c] ? 0 : 1;
-    if (!run.empty() &&
-        WordAutomaton::Cells(letters + word.size(), distinct + added) > kMaxCells)
-      endRun();
-    for (const char16_t c : word) {
-      distinct += seen[c] ? 0 : 1;
-      seen[c] = true;
-    }
-    letters += word.size();
-    run.push_back(word);
+    endRun();
+    steps_.emplace_back(Text(word));
   }
   endRun();
 }
