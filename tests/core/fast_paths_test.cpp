@@ -5,6 +5,7 @@
 // one another and stand next to each other all the time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "kernel/thai_letters.h"
@@ -30,10 +31,23 @@ const ExceptionRow* PlainFirstMatch(const ExceptionList& list, TextView text, lo
   return nullptr;
 }
 
+// One ReplaceAll per word in list order, leaving out what would only add
+// blanks beside blanks: a word without a blank listed before, and every word
+// of blanks alone after the first.
 Text PlainPreSegment(TextView text, const ThaiWordLists& lists) {
   Text result(text);
-  auto wrap = [&result](const Text& word) {
-    if (!word.empty()) ReplaceAll(result, word, Text(u" ").append(word).append(u" "));
+  std::vector<Text> applied;
+  bool blankWordApplied = false;
+  auto wrap = [&](const Text& word) {
+    if (word.empty()) return;
+    if (word.find_first_not_of(u' ') == Text::npos) {
+      if (blankWordApplied) return;
+      blankWordApplied = true;
+    } else if (word.find(u' ') == Text::npos) {
+      if (std::find(applied.begin(), applied.end(), word) != applied.end()) return;
+      applied.push_back(word);
+    }
+    ReplaceAll(result, word, Text(u" ").append(word).append(u" "));
   };
   for (const Text& word : lists.fixedCutWords) wrap(word);
   for (const ExceptionRow& row : lists.exceptions.Rows())
