@@ -27,6 +27,11 @@ FileState ReadBytes(const std::filesystem::path& path, std::string& bytes, std::
     error = path.string() + ": is a directory";
     return FileState::Unreadable;
   }
+  // A pipe may never deliver and a device never end: only files are read.
+  if (!std::filesystem::is_regular_file(status)) {
+    error = path.string() + ": not a regular file";
+    return FileState::Unreadable;
+  }
   // Larger files than this are no word list or table; refusing them keeps the
   // conversion (and ICU's 32-bit lengths) safe.
   constexpr std::uintmax_t kMaxBytes = 256u << 20;

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,6 +141,24 @@ TEST(BadInput, UnreadableTableStopsOnlyTheStepsThatReadIt) {
       }
     }
   }
+}
+
+// A pipe or a device in a file's place (by a link, say) would block the
+// program or feed it without end: it is refused by name without being opened.
+TEST(BadInput, PipeOrDeviceInAFilesPlaceIsRefused) {
+  TempFolder data;
+  ASSERT_EQ(::mkfifo((data.Path() / "special2.txt").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", data.Path() / "special1A.txt");
+  const ThaiWordListsLoad load = LoadThaiWordLists(data.Path(), ThaiOptions{});
+  EXPECT_NE(load.error.find("special2.txt"), std::string::npos) << load.error;
+  EXPECT_NE(load.error.find("special1A.txt"), std::string::npos) << load.error;
+
+  JapaneseFolder jdata;
+  fs::remove(jdata.files.kanaRome);
+  fs::create_symlink("/dev/zero", jdata.files.kanaRome);
+  const StepResult r = KanaToRomaji(u"か", jdata.files, [](const Text&) { return false; });
+  EXPECT_EQ(r.status, StepResult::Status::Error);
+  EXPECT_NE(r.error.find("kana_rome.txt"), std::string::npos) << r.error;
 }
 
 // Without the right to read, as a user who is not root meets it.
