@@ -7,9 +7,9 @@
 // Memory: a conversion's peak is measured in a fresh process (this program run
 // with --measure-convert), so that what other benchmarks left behind does not
 // count: rss_MB is that process's peak (getrusage ru_maxrss), conv_MB the part
-// of it the conversion added to the inputs already made. The command line's
-// peak is the ru_maxrss that wait4 reports for it, cpu_s its user and system
-// time (the wall time counts what other programs on the machine take too).
+// of it the conversion added to the inputs already made. For the command line
+// cpu_s is its user and system time (the wall time counts what other programs
+// on the machine take too); its peak memory is measured by bench/run.sh.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -244,12 +244,13 @@ const fs::path& CliInputFile() {
   return path;
 }
 
-// quorvel-cli thai --data folder < input > /dev/null: wall time, exit status, peak memory.
+// quorvel-cli thai --data folder < input > /dev/null: wall time, CPU time, exit status. Its
+// peak memory is not taken here: a program started by this one inherits this one's peak in
+// ru_maxrss. bench/run.sh measures it with /usr/bin/time on the files --write-inputs makes.
 struct CliRun {
   double seconds = 0;     // wall time
   double cpuSeconds = 0;  // user + system time of the program
   int status = -1;
-  size_t peakBytes = 0;
 };
 
 CliRun RunCli(const fs::path& dataFolder, const fs::path& input) {
@@ -269,7 +270,6 @@ CliRun RunCli(const fs::path& dataFolder, const fs::path& input) {
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) == pid) {
       run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      run.peakBytes = static_cast<size_t>(usage.ru_maxrss) * 1024;
       auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
       run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     }
@@ -284,7 +284,6 @@ void BM_CliThai10MB(benchmark::State& state) {
   const fs::path data = generated ? ListsFolder(10000, 1000) : kData;
   const fs::path& input = CliInputFile();
   const size_t inputBytes = fs::file_size(input);
-  size_t peak = 0;
   double cpuSeconds = 0;
   for (auto _ : state) {
     const CliRun run = RunCli(data, input);
@@ -293,13 +292,10 @@ void BM_CliThai10MB(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(run.seconds);
-    peak = std::max(peak, run.peakBytes);
     cpuSeconds += run.cpuSeconds;
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * inputBytes));
   state.counters["cpu_s"] = cpuSeconds / static_cast<double>(state.iterations());
-  state.counters["peak_MB"] = static_cast<double>(peak) / kMB;
-  state.counters["peak_per_input"] = static_cast<double>(peak) / static_cast<double>(inputBytes);
   state.SetLabel(generated ? "10000 exception rows, 1000 cut-out words" : "shipped lists");
 }
 BENCHMARK(BM_CliThai10MB)
@@ -326,12 +322,23 @@ int MeasureConvert(char** argv) {
   return 0;
 }
 
+// --write-inputs DIR: the command line's input DIR/thai-10MB.txt and the
+// generated lists DIR/lists-10000-1000/tdata, for bench/run.sh.
+int WriteInputs(const fs::path& folder) {
+  fs::create_directories(folder);
+  fs::copy_file(CliInputFile(), folder / "thai-10MB.txt", fs::copy_options::overwrite_existing);
+  WriteThaiLists(folder / "lists-10000-1000", Corpus(), 10000, 1000);
+  return 0;
+}
+
 }  // namespace
 }  // namespace quorvel::bench
 
 int main(int argc, char** argv) {
   if (argc == 5 && std::strcmp(argv[1], "--measure-convert") == 0)
     return quorvel::bench::MeasureConvert(argv);
+  if (argc == 3 && std::strcmp(argv[1], "--write-inputs") == 0)
+    return quorvel::bench::WriteInputs(argv[2]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

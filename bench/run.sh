@@ -32,6 +32,25 @@ run() {  # run NAME PROGRAM
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 run core "$build/bench/quorvel_bench"
+
+# Peak memory of quorvel-cli thai over the 10 MB file, in a process of its
+# own (GNU time, Debian package "time"): with the shipped lists and with the
+# generated 10,000 exception rows and 1,000 cut-out words.
+if [ -z "${FILTER:-}" ] || [[ Cli =~ $FILTER ]]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  "$build/bench/quorvel_bench" --write-inputs "$work"
+  input="$work/thai-10MB.txt"
+  echo "quorvel-cli thai < $(du -h "$input" | cut -f1)B file:"
+  for data in data "$work/lists-10000-1000"; do
+    if [ -x /usr/bin/time ]; then
+      /usr/bin/time -f "  --data $data: %e s wall, %U s user + %S s system, peak %M KB" \
+        "$build/src/cli/quorvel-cli" thai --data "$data" <"$input" >/dev/null
+    else
+      echo "  (no /usr/bin/time: apt-get install time to measure the peak memory)"
+    fi
+  done
+fi
 if [ -x "$build/bench/quorvel_gui_bench" ]; then
   QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} run gui "$build/bench/quorvel_gui_bench"
 fi
