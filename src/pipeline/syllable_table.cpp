@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "kernel/thai_letters.h"
-#include "pipeline/replace_all.h"
 
 namespace quorvel {
 
@@ -118,8 +117,11 @@ Text JoinRuleNumbers(const SyllableTable& table) {
 }
 
 Text StripUnderbars(TextView text) {
-  Text result(text);
-  ReplaceAll(result, u"_", u"");
+  // ReplaceAll of "_" by nothing, in one pass.
+  Text result;
+  result.reserve(text.size());
+  for (const char16_t c : text)
+    if (c != u'_') result.push_back(c);
   return result;
 }
 

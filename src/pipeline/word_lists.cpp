@@ -70,7 +70,9 @@ class PreSegmenter {
     std::vector<Text> words;        // by name
   };
   static Run MakeRun(const std::vector<TextView>& words);
-  static void ApplyRun(const Run& run, Text& text);
+  // The text after the run's words, in out; false (out untouched) when none
+  // of them occurs.
+  static bool ApplyRun(const Run& run, TextView text, Text& out);
 
   std::vector<std::variant<Run, Text>> steps_;  // a run, or one word for ReplaceAll
 };
@@ -171,10 +173,11 @@ PreSegmenter::Run PreSegmenter::MakeRun(const std::vector<TextView>& words) {
   return run;
 }
 
-void PreSegmenter::ApplyRun(const Run& run, Text& text) {
+bool PreSegmenter::ApplyRun(const Run& run, TextView text, Text& out) {
   if (text.size() >= UINT32_MAX / 2) {  // beyond the positions kept below: word by word
-    for (const uint32_t name : run.entries) WrapInBlanks(text, run.words[name]);
-    return;
+    out.assign(text);
+    for (const uint32_t name : run.entries) WrapInBlanks(out, run.words[name]);
+    return true;
   }
   // The starts of each word's occurrences, increasing: starts[first[w] .. first[w + 1]).
   // Two passes, one to count and one to place, hold less than one that
@@ -182,7 +185,7 @@ void PreSegmenter::ApplyRun(const Run& run, Text& text) {
   std::vector<size_t> first(run.words.size() + 1, 0);
   run.automaton.FindAll(text, [&first](size_t, uint32_t name, uint32_t) { ++first[name + 1]; });
   std::partial_sum(first.begin(), first.end(), first.begin());
-  if (first.back() == 0) return;
+  if (first.back() == 0) return false;
   std::vector<uint32_t> starts(first.back());
   {
     std::vector<size_t> next(first.begin(), first.end() - 1);
@@ -210,25 +213,34 @@ void PreSegmenter::ApplyRun(const Run& run, Text& text) {
     }
   }
 
-  Text result;
-  result.reserve(text.size() + inserted);
-  for (size_t i = 0; i < text.size(); ++i) {
-    result.append(blanks[i], u' ');
-    result.push_back(text[i]);
+  out.clear();
+  out.reserve(text.size() + inserted);
+  size_t from = 0;  // letters from..i-1 have no blank before any of them but the first
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (blanks[i] == 0) continue;
+    out.append(text.substr(from, i - from)).append(blanks[i], u' ');
+    from = i;
   }
-  result.append(blanks[text.size()], u' ');
-  text = std::move(result);
+  out.append(text.substr(from));
+  return true;
 }
 
 Text PreSegmenter::Apply(TextView text) const {
-  Text result(text);
+  Text result;
+  bool changed = false;  // result holds the text; until a step changes it, text stands
   for (const auto& step : steps_) {
-    if (const Run* run = std::get_if<Run>(&step))
-      ApplyRun(*run, result);
-    else
+    const TextView current = changed ? TextView(result) : text;
+    if (const Run* run = std::get_if<Run>(&step)) {
+      Text next;
+      if (!ApplyRun(*run, current, next)) continue;
+      result = std::move(next);
+    } else {
+      if (!changed) result.assign(text);
       WrapInBlanks(result, std::get<Text>(step));
+    }
+    changed = true;
   }
-  return result;
+  return changed ? result : Text(text);
 }
 
 ThaiWordListsLoad LoadThaiWordLists(const std::filesystem::path& tdataFolder,
