@@ -93,8 +93,15 @@ WordAutomaton::WordAutomaton(const WordTrie& trie) : column_(0x10000, 0) {
       order.push_back(child);
     }
   }
-  for (uint32_t& state : next_)
-    if (report_[state] != WordTrie::kNone) state |= kEndsWord;
+  if (nodes < 0x8000) {
+    next16_.reserve(next_.size());
+    for (const uint32_t state : next_)
+      next16_.push_back(static_cast<uint16_t>(state | (report_[state] != WordTrie::kNone ? 0x8000 : 0)));
+    next_ = {};
+  } else {
+    for (uint32_t& state : next_)
+      if (report_[state] != WordTrie::kNone) state |= 0x80000000;
+  }
 }
 
 }  // namespace quorvel

@@ -104,23 +104,33 @@ class WordAutomaton {
   // increasing end, and those with one end longest first.
   template <typename Found>
   void FindAll(TextView text, Found&& found) const {
+    if (!next16_.empty())
+      Walk(next16_, text, found);
+    else
+      Walk(next_, text, found);
+  }
+
+ private:
+  // The state after a letter, by state and column, with the top bit set when
+  // some word ends there: 16 bits a state when there are fewer than 2^15
+  // nodes (half the table to keep in the cache), else 32.
+  template <typename State, typename Found>
+  void Walk(const std::vector<State>& next, TextView text, Found& found) const {
+    constexpr State kEnds = State{1} << (8 * sizeof(State) - 1);
     uint32_t state = WordTrie::kRoot;
     for (size_t i = 0; i < text.size(); ++i) {
-      state = next_[state * width_ + column_[text[i]]];
-      if ((state & kEndsWord) == 0) continue;
-      state &= ~kEndsWord;
+      const State entry = next[state * width_ + column_[text[i]]];
+      state = entry & static_cast<State>(~kEnds);
+      if ((entry & kEnds) == 0) continue;
       for (uint32_t node = report_[state]; node != WordTrie::kNone; node = output_[node])
         found(i + 1, value_[node], depth_[node]);
     }
   }
 
- private:
   std::vector<uint16_t> column_;  // by letter: its column, 0 for a letter no word has
   uint32_t width_ = 1;            // columns per row
-  // The state after a letter, by state and column, with kEndsWord set when
-  // some word ends there.
-  static constexpr uint32_t kEndsWord = 0x80000000;
   std::vector<uint32_t> next_;
+  std::vector<uint16_t> next16_;
   std::vector<uint32_t> report_;  // the first word that ends at a state: itself or output_
   std::vector<uint32_t> output_;  // the longest proper non-empty suffix that is a word, or kNone
   std::vector<uint32_t> value_, depth_;  // of the word that ends at a node
