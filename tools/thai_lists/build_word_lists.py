@@ -6,7 +6,9 @@
 
 Sources (UTF-8, '#' starts a comment line, blank lines are skipped):
 
-  exceptions.tsv  one exception word a line: THAI <TAB> SYLLABLES [<TAB> FLAG]
+  exceptions*.tsv one exception word a line: THAI <TAB> SYLLABLES [<TAB> FLAG]
+                  (exceptions.tsv, then the themed files exceptions_*.tsv in
+                  name order; together they are one list)
                   SYLLABLES are written in a short notation, one blank between
                   syllables (see parse_syllable): "pra2 wat2 ti2 saat2".
                   FLAG "1" cuts the word out of running text before scanning.
@@ -243,9 +245,16 @@ def read_source(path):
             yield number, unicodedata.normalize("NFC", line)
 
 
-def exception_rows(path):
+def exception_sources():
+    """exceptions.tsv first, then exceptions_*.tsv by name: '.' sorts before '_'."""
+    return sorted(os.path.join(HERE, name) for name in os.listdir(HERE)
+                  if name.startswith("exceptions") and name.endswith(".tsv"))
+
+
+def exception_rows(paths):
     rows, problems = [], []
-    for number, line in read_source(path):
+    for path, number, line in ((p, n, l) for p in paths for n, l in read_source(p)):
+        path = os.path.basename(path)
         cells = line.split("\t")
         if len(cells) < 2 or len(cells) > 3:
             problems.append(f"{path}:{number}: want THAI<TAB>SYLLABLES[<TAB>FLAG]")
@@ -262,12 +271,12 @@ def exception_rows(path):
         if not syls or not all("\u0e01" <= ch <= "\u0e4f" for ch in thai):
             problems.append(f"{path}:{number}: word must be Thai letters only")
             continue
-        rows.append((thai, syls, flag, number))
+        rows.append((thai, syls, flag, f"{path}:{number}"))
     seen = {}
-    for thai, _, _, number in rows:
+    for thai, _, _, where in rows:
         if thai in seen:
-            problems.append(f"{path}:{number}: {thai} already listed on line {seen[thai]}")
-        seen.setdefault(thai, number)
+            problems.append(f"{where}: {thai} already listed at {seen[thai]}")
+        seen.setdefault(thai, where)
     return ordered(rows), problems
 
 
@@ -300,7 +309,7 @@ def encode(lines):
 
 
 def build():
-    rows, problems = exception_rows(os.path.join(HERE, "exceptions.tsv"))
+    rows, problems = exception_rows(exception_sources())
     cut = [line.strip() for _, line in read_source(os.path.join(HERE, "cut_out.txt"))]
     for word in cut:
         if not all("\u0e01" <= ch <= "\u0e4f" for ch in word):
@@ -309,10 +318,10 @@ def build():
     # exception word, in blanks before it scans: a listed word that contains
     # one of them would be cut apart and never match.
     cutters = cut + [t for t, _, f, _ in rows if f == "1"]
-    for thai, _, _, number in rows:
+    for thai, _, _, where in rows:
         for c in cutters:
             if c != thai and c in thai:
-                problems.append(f"exceptions.tsv:{number}: {thai} is cut apart by the "
+                problems.append(f"{where}: {thai} is cut apart by the "
                                 f"cut-out word {c} before it could match")
     outputs = {
         "special1A.txt": encode([exception_line(t, s, f, False) for t, s, f, _ in rows]),
