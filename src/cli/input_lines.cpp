@@ -29,4 +29,22 @@ LineRead ReadInputLine(std::istream& in, std::string& line, size_t maxBytes) {
   return tooLong ? LineRead::TooLong : LineRead::Line;
 }
 
+void ForEachInputLine(std::istream& in, size_t maxBytes,
+                      const std::function<void(const std::string&, const std::string&)>& convert,
+                      const std::function<void(const std::string&)>& tooLong) {
+  std::string line;
+  for (size_t number = 1;; ++number) {
+    const LineRead read = ReadInputLine(in, line, maxBytes);
+    if (read == LineRead::End) return;
+    const std::string where = "line " + std::to_string(number);
+    if (read == LineRead::TooLong) {
+      tooLong(where);
+      continue;
+    }
+    // A byte-order mark at the very start is no part of the text.
+    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    convert(line, where);
+  }
+}
+
 }  // namespace quorvel::cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <string>
 
@@ -14,5 +15,13 @@ enum class LineRead { Line, TooLong, End };
 // Bytes beyond maxBytes are read and dropped, and the line is TooLong.
 //   "a\r\nb\rc" -> "a", "b", "c", End
 LineRead ReadInputLine(std::istream& in, std::string& line, size_t maxBytes);
+
+// Reads in to its end and hands each line to convert with its place ("line 3"),
+// the byte-order mark of the first line removed; a line over maxBytes goes to
+// tooLong instead, and the lines after it are read on.
+void ForEachInputLine(std::istream& in, size_t maxBytes,
+                      const std::function<void(const std::string& line,
+                                               const std::string& where)>& convert,
+                      const std::function<void(const std::string& where)>& tooLong);
 
 }  // namespace quorvel::cli

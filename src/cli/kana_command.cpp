@@ -178,20 +178,10 @@ int RunKana(const KanaArgs& args, Streams& s) {
     return status;
   }
   if (s.inIsTerminal) s.err << "Type kana, one line per conversion; end with Ctrl-D.\n";
-  std::string line;
-  for (size_t number = 1;; ++number) {
-    const LineRead read = ReadInputLine(s.in, line, kMaxLineBytes);
-    if (read == LineRead::End) break;
-    const std::string where = "line " + std::to_string(number);
-    if (read == LineRead::TooLong) {
-      PrintBadInput(s, args, where, "longer than 1 MiB, not converted; split the text into lines");
-      status = 1;
-      continue;
-    }
-    // A byte-order mark at the very start is no part of the text.
-    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-    convert(line, where);
-  }
+  ForEachInputLine(s.in, kMaxLineBytes, convert, [&](const std::string& where) {
+    PrintBadInput(s, args, where, "longer than 1 MiB, not converted; split the text into lines");
+    status = 1;
+  });
   return status;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "input_lines.h"
 #include "pipeline/convert_thai.h"
 #include "pipeline/text_file.h"
 #include "pipeline/word_lists.h"
@@ -43,32 +44,6 @@ ThaiOptions OptionsFrom(const ThaiCommandArgs& args) {
   if (args.noN) opts.N_Flg = false;
   if (args.tsu) opts.Tsu_Flg = true;
   return opts;
-}
-
-enum class LineRead { Line, TooLong, End };
-
-// One line without its end (LF; a CR before it is trimmed with the blanks).
-// Bytes beyond kMaxLineBytes are read and dropped.
-LineRead ReadLine(std::istream& in, std::string& line) {
-  line.clear();
-  std::streambuf* buf = in.rdbuf();
-  bool any = false;
-  bool tooLong = false;
-  for (;;) {
-    const auto c = buf->sbumpc();
-    if (c == std::char_traits<char>::eof()) {
-      in.setstate(std::ios::eofbit);
-      if (!any) return LineRead::End;
-      break;
-    }
-    any = true;
-    if (c == '\n') break;
-    if (line.size() < kMaxLineBytes)
-      line.push_back(static_cast<char>(c));
-    else
-      tooLong = true;
-  }
-  return tooLong ? LineRead::TooLong : LineRead::Line;
 }
 
 void PrintText(const ThaiConversion& result, std::ostream& out) {
@@ -134,22 +109,17 @@ class ThaiRun {
   void ConvertStandardInput() {
     if (streams_.inIsTerminal)
       streams_.err << "Type Thai text, one line per conversion; end with Ctrl-D.\n";
-    std::string line;
-    for (long number = 1;; ++number) {
-      const LineRead read = ReadLine(streams_.in, line);
-      if (read == LineRead::End) break;
-      const std::string where = "line " + std::to_string(number);
-      if (read == LineRead::TooLong) {
-        streams_.err << kCommandName << ": " << where << ": longer than " << (kMaxLineBytes >> 20)
-                     << " MiB, not converted; split the text into lines\n";
-        failed_ = true;
-        continue;
-      }
-      // A byte-order mark at the very start is no part of the text.
-      if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-      ConvertOne(line, where);
-      streams_.out.flush();  // a caller reading line by line gets each result at once
-    }
+    ForEachInputLine(
+        streams_.in, kMaxLineBytes,
+        [this](const std::string& line, const std::string& where) {
+          ConvertOne(line, where);
+          streams_.out.flush();  // a caller reading line by line gets each result at once
+        },
+        [this](const std::string& where) {
+          streams_.err << kCommandName << ": " << where << ": longer than "
+                       << (kMaxLineBytes >> 20) << " MiB, not converted; split the text into lines\n";
+          failed_ = true;
+        });
   }
 
   void ConvertOne(const std::string& utf8, const std::string& where) {
