@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
+#include "cli_test_support.h"
 #include "pipeline_test_support.h"
 
 namespace quorvel {
@@ -18,27 +18,12 @@ namespace {
 using pipeline_test::TempFolder;
 using pipeline_test::WriteUtf16Le;
 
-struct CliResult {
-  int status;
-  std::string out, err;
-};
+using cli_test::CliResult;
+using cli_test::JsonLines;
 
 CliResult RunThai(std::vector<std::string> args, const std::string& input = "") {
-  args.insert(args.begin(), {"quorvel-cli", "thai"});
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  cli::Streams streams{in, out, err};
-  const int status = cli::CommandLineMain(static_cast<int>(argv.size()), argv.data(), streams);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<nlohmann::json> JsonLines(const std::string& out) {
-  std::vector<nlohmann::json> objects;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
-  return objects;
+  args.insert(args.begin(), "thai");
+  return cli_test::RunCli(std::move(args), input);
 }
 
 // A data folder whose two exception files tell A-type from B-type.

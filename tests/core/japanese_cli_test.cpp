@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
+#include "cli_test_support.h"
 #include "japanese_fixture.h"
 
 namespace quorvel {
@@ -16,28 +16,13 @@ namespace {
 using testing::JdataFolder;
 using namespace std::string_literals;
 
-struct CliResult {
-  int status;
-  std::string out, err;
-};
+using cli_test::CliResult;
+using cli_test::JsonLines;
 
 CliResult RunKana(std::vector<std::string> args, const std::string& input = "",
                   bool inIsTerminal = false) {
-  args.insert(args.begin(), {"quorvel-cli", "kana"});
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  cli::Streams streams{in, out, err, inIsTerminal};
-  const int status = cli::CommandLineMain(static_cast<int>(argv.size()), argv.data(), streams);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<nlohmann::json> JsonLines(const std::string& out) {
-  std::vector<nlohmann::json> objects;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
-  return objects;
+  args.insert(args.begin(), "kana");
+  return cli_test::RunCli(std::move(args), input, inIsTerminal);
 }
 
 class KanaCommand : public ::testing::Test {
