@@ -118,6 +118,10 @@ class MainFrmTest : public QObject {
                                            << QPoint() << 0;
     QTest::newRow("saved place, second tab") << QByteArray("MainLeft,40\nMainTop,30\nFTK_Flg,0\n")
                                              << false << QPoint(40, 30) << 1;
+    QTest::newRow("a place off every screen centres")
+        << QByteArray("MainLeft,30000\r\nMainTop,20\r\n") << true << QPoint() << 0;
+    QTest::newRow("caption above the screen centres")
+        << QByteArray("MainLeft,40\r\nMainTop,-5000\r\n") << true << QPoint() << 0;
     QTest::newRow("FTK_Flg 2 counts as off") << QByteArray("FTK_Flg,2\r\n") << true << QPoint() << 1;
     QTest::newRow("FTK_Flg yes counts as off") << QByteArray("FTK_Flg,yes\r\n") << true << QPoint()
                                                << 1;

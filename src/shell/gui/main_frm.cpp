@@ -491,18 +491,33 @@ void TMainFrm::FormShow() {
   }
 }
 
-// Width 650 and the compact height, centred or at the saved place. The outer
-// sizes count the caption and frame the window manager adds.
+// True when enough of a frame's caption bar at topLeft lies on one of the
+// screens for the user to grab it. A place saved on a monitor that is gone, or
+// written by hand far outside, would open the window where nobody can reach it.
+static bool CaptionOnAScreen(QPoint topLeft, int outerWidth) {
+  constexpr int kGrip = 48;  // pixels of caption, both ways, that must show
+  const QRect caption(topLeft, QSize(outerWidth, kGrip));
+  for (const QScreen* s : QGuiApplication::screens()) {
+    const QRect shown = caption.intersected(s->geometry());
+    if (shown.width() >= kGrip && shown.height() >= kGrip / 2 && shown.top() == caption.top())
+      return true;
+  }
+  return false;
+}
+
+// Width 650 and the compact height, centred or at the saved place (centred
+// too when that place is off every screen). The outer sizes count the caption
+// and frame the window manager adds.
 void TMainFrm::PlaceWindow() {
   const QSize extra = FrameExtra();
   setMaximumHeight(ClientHeightFor(kExpandedOuterHeight));
   resize(kOuterWidth - extra.width(), SpeedButton1->isChecked()
                                           ? ClientHeightFor(kExpandedOuterHeight)
                                           : CompactClientHeight());
-  if (settings_.MainLeft < 0) {
+  const int outerWidth = width() + extra.width();
+  if (settings_.MainLeft < 0 || !CaptionOnAScreen({settings_.MainLeft, settings_.MainTop}, outerWidth)) {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect area = s ? s->geometry() : QRect(0, 0, kOuterWidth, 480);
-    const int outerWidth = width() + extra.width();
     const int outerHeight = height() + extra.height();
     MoveFrameTo({area.x() + (area.width() - outerWidth) / 2,
                  area.y() + (area.height() - outerHeight) / 2});
