@@ -7,16 +7,25 @@
 // code unit). Flag bits 0-4 are the option check boxes, bit 5 makes the
 // exception file missing, bit 6 prepares the pre-segmentation ahead (as
 // LoadThaiWordLists does) instead of letting ConvertThai make its own.
+//
+// Checks: the pre-segmented line and the exception rows matched in it are
+// those of the plain reading in file order (tests/core/plain_reading.h); no
+// exception file, no output; every output line is valid text.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <utility>
 
 #include "fuzz_support.h"
 #include "pipeline/convert_thai.h"
-#include "pipeline/replace_all.h"
 #include "pipeline/text_file.h"
 #include "pipeline/word_lists.h"
+#include "plain_reading.h"  // tests/core: the file-order reading the indexes stand for
+
+namespace {
+// Rows looked at by the plain exception match, at most, per input.
+constexpr size_t kRowVisits = 200000;
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quorvel;
@@ -45,23 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SyllableTable table;
   const ThaiConversion result = ConvertThai(text, lists, opts, &table);
 
-  // Pre-segmentation gives what wrapping each word in blanks with ReplaceAll,
-  // one word after the other, gives; a word without a blank that came before
-  // and a word of blanks alone after the first are left out.
-  Text expected = text;
-  std::set<TextView> done;
-  bool blankWordDone = false;
-  auto wrap = [&](TextView word) {
-    if (word.empty()) return;
-    const bool blanksOnly = word.find_first_not_of(u' ') == TextView::npos;
-    if (blanksOnly && std::exchange(blankWordDone, true)) return;
-    if (!blanksOnly && word.find(u' ') == TextView::npos && !done.insert(word).second) return;
-    ReplaceAll(expected, word, u" " + Text(word) + u" ");
-  };
-  for (const Text& word : lists.fixedCutWords) wrap(word);
-  for (const ExceptionRow& row : lists.exceptions.Rows())
-    if (row.preSplit) wrap(row.thai);
-  QUORVEL_FUZZ_CHECK(result.presegmented == expected);
+  // The indexed lists give what the plain file-order reading gives: the
+  // pre-segmented line, and the exception row found at each place of it (as
+  // many places as a budget of row visits allows, so inputs stay fast).
+  QUORVEL_FUZZ_CHECK(result.presegmented == plain_reading::PlainPreSegment(text, lists));
+  const TextView cut = result.presegmented;
+  const size_t rows = std::max<size_t>(1, lists.exceptions.Rows().size());
+  const long places = static_cast<long>(std::min(cut.size() + 1, kRowVisits / rows));
+  for (long p = 1; p <= places; ++p)
+    QUORVEL_FUZZ_CHECK(lists.exceptions.FirstMatch(cut, p) ==
+                       plain_reading::PlainFirstMatch(lists.exceptions, cut, p));
 
   if (!lists.exceptionPresent) {
     QUORVEL_FUZZ_CHECK(table.Empty());

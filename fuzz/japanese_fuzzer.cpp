@@ -5,8 +5,9 @@
 //   kana_rome.txt, rome_ipa.txt, ipa_thai.txt, n_special.txt (file bytes, in
 //   any encoding the files may have), and the text of the hiragana field
 //   (UTF-16LE, any code unit).
-// Flag bit 0 is AO_Flg; bits 1-4 leave out one table file each; bits 5-7 are
-// the answers to the proper-noun questions, used in turn.
+// Flag bit 0 is AO_Flg; bits 1-4 leave out one table file each; bits 5-6 are
+// the answers to the proper-noun questions, used in turn; bit 7 is
+// Official_Flg (each syllable spelt by its place in the word).
 #include <cstddef>
 #include <cstdint>
 
@@ -44,10 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   JapaneseOptions opts;
   opts.AO_Flg = input.flags & 0x01;
+  opts.Official_Flg = input.flags & 0x80;
   unsigned asked = 0;
   const ProperNounQuestion ask = [&](const Text& message) {
     QUORVEL_FUZZ_CHECK(!message.empty());
-    return ((input.flags >> (5 + asked++ % 3)) & 1) != 0;
+    return ((input.flags >> (5 + asked++ % 2)) & 1) != 0;
   };
 
   const Text text = DecodeUtf16Le(input.parts[4]);

@@ -152,7 +152,7 @@ def main():
     short["n_special.txt"] = "\r\n".join(table_texts["n_special.txt"].splitlines()[:8]) + "\r\n"
     short_bytes = {n: b"\xef\xbb\xbf" + t.encode("utf-8") for n, t in short.items()}
     for text in KANA_TEXTS:
-        for flags in (0x00, 0x01, 0xE0, 0xE1, 0x04, 0x02):
+        for flags in (0x00, 0x01, 0x60, 0x61, 0x04, 0x02, 0x80, 0xE1, 0xA0):
             japanese.add(bytes([flags]) + MARK.join(short_bytes[n] for n in order) + MARK +
                          utf16(text))
     for name in order:  # each table in the other encodings

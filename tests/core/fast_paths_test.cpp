@@ -13,47 +13,14 @@
 #include "pipeline/replace_all.h"
 #include "pipeline/text_file.h"
 #include "pipeline/word_lists.h"
+#include "plain_reading.h"
 #include "scanner/exception_match.h"
 
 namespace quorvel {
 namespace {
 
-// ---- the plain reading -----------------------------------------------------------
-
-// The first row in file order whose word stands at p, followed by a syllable break.
-const ExceptionRow* PlainFirstMatch(const ExceptionList& list, TextView text, long p) {
-  for (const ExceptionRow& row : list.Rows()) {
-    const long n = static_cast<long>(row.thai.size());
-    if (static_cast<long>(text.size()) - p + 1 < n) continue;
-    if (Substring(text, p, n) == row.thai && IsSyllableBreak(Substring(text, p + n, 1)))
-      return &row;
-  }
-  return nullptr;
-}
-
-// One ReplaceAll per word in list order, leaving out what would only add
-// blanks beside blanks: a word without a blank listed before, and every word
-// of blanks alone after the first.
-Text PlainPreSegment(TextView text, const ThaiWordLists& lists) {
-  Text result(text);
-  std::vector<Text> applied;
-  bool blankWordApplied = false;
-  auto wrap = [&](const Text& word) {
-    if (word.empty()) return;
-    if (word.find_first_not_of(u' ') == Text::npos) {
-      if (blankWordApplied) return;
-      blankWordApplied = true;
-    } else if (word.find(u' ') == Text::npos) {
-      if (std::find(applied.begin(), applied.end(), word) != applied.end()) return;
-      applied.push_back(word);
-    }
-    ReplaceAll(result, word, Text(u" ").append(word).append(u" "));
-  };
-  for (const Text& word : lists.fixedCutWords) wrap(word);
-  for (const ExceptionRow& row : lists.exceptions.Rows())
-    if (row.preSplit) wrap(row.thai);
-  return result;
-}
+using plain_reading::PlainFirstMatch;
+using plain_reading::PlainPreSegment;
 
 // ---- generated texts and lists ---------------------------------------------------
 
