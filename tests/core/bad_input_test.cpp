@@ -212,7 +212,9 @@ TEST(BadInput, WordListsInAnyShapeStillConvert) {
     const ThaiConversion result = ConvertThai(kThaiInput, load.lists, ThaiOptions{}, &table);
     EXPECT_EQ(WithoutBlanks(result.presegmented), kThaiInput);
     EXPECT_FALSE(table.Empty());
-    if (c.rowRead) EXPECT_NE(result.phonetic.find(u"saay"), Text::npos) << TextToUtf8(result.phonetic);
+    if (c.rowRead) {
+      EXPECT_NE(result.phonetic.find(u"saay"), Text::npos) << TextToUtf8(result.phonetic);
+    }
   }
 }
 
@@ -261,7 +263,8 @@ TEST(BadInput, TablesInAnyShapeStillConvert) {
       {"neither UTF-8 nor Shift-JIS", "\x82\xA9,ka\r\n\xFF\xFE\xFD\x80,x\r\n", u"ka ka"},
       {"odd-length UTF-16", Utf16Le(u"か,ka\r\n") + "\x4B", u"ka ka"},
       {"a lone surrogate", Utf16Le(u"か,ka\r\n\xD800,x\r\n"), u"ka ka"},
-      {"a NUL ends the text", "\xE3\x81\x8B,ka\r\n" + std::string(1, '\0') + kKaKa + ",xx", u"ka ka"},
+      {"a NUL ends the text", "\xE3\x81\x8B,ka\r\n" + std::string(1, '\0') + kKaKa + ",xx",
+       u"ka ka"},
       {"a key of 1 MB", std::string(1 << 20, 'k') + ",x\r\n\xE3\x81\x8B,ka\r\n", u"ka ka"},
       {"an unclosed quote to the end", "\xE3\x81\x8B,ka\r\n\"\xE3\x81\x8B,kx\r\n", u"ka ka"},
       {"binary junk", Junk(256 << 10, 3), nullptr},
@@ -273,7 +276,9 @@ TEST(BadInput, TablesInAnyShapeStillConvert) {
     WriteBytes(jdata.files.kanaRome, c.kanaRome);
     const StepResult r = KanaToRomaji(u"かか", jdata.files, never);
     ASSERT_EQ(r.status, StepResult::Status::Done) << r.error;
-    if (c.romaji) EXPECT_EQ(r.text, c.romaji);
+    if (c.romaji) {
+      EXPECT_EQ(r.text, c.romaji);
+    }
     // The other tables in the same shape.
     WriteBytes(jdata.files.romeIpa, c.kanaRome);
     WriteBytes(jdata.files.ipaThai, c.kanaRome);
