@@ -12,6 +12,7 @@ packages=(
   fonts-thai-tlwg fonts-noto-cjk fonts-sil-charis
   clang-14 libclang-rt-14-dev
   python3
+  time
 )
 
 missing=()
