@@ -1,5 +1,7 @@
 #include "pipeline/convert_thai.h"
 
+#include <utility>
+
 #include "scanner/scanner.h"
 
 namespace quorvel {
@@ -10,12 +12,14 @@ namespace {
 class ConversionLines final : public RowSink {
  public:
   // Room for the lines of a text of that many letters, so that they are not
-  // copied as they grow: a syllable of three letters or so takes a few
-  // letters and a blank in each line.
+  // copied as they grow: a syllable of three letters or so takes its letters
+  // and a blank in the Thai line, a rule number and a blank in the rule line,
+  // and in running text up to five or six letters in the phonetic and
+  // katakana lines. Room that is not written costs no memory.
   explicit ConversionLines(size_t letters) {
     thai_.Reserve(letters + letters / 2);
-    phonetic_.Reserve(letters + letters / 2);
-    katakana_.Reserve(letters + letters / 2);
+    phonetic_.Reserve(2 * letters);
+    katakana_.Reserve(2 * letters);
     rules_.Reserve(letters + letters / 2);
   }
   void Take(const SyllableRow& row) override {
@@ -27,7 +31,7 @@ class ConversionLines final : public RowSink {
   void Finish(ThaiConversion& result, const ThaiOptions& opts) {
     result.syllables = thai_.Finish();
     result.phonetic = phonetic_.Finish();
-    if (opts.No_Bar_Flg) result.phonetic = StripUnderbars(result.phonetic);
+    if (opts.No_Bar_Flg) result.phonetic = StripUnderbars(std::move(result.phonetic));
     result.katakana = katakana_.Finish();
     result.rules = rules_.Finish();
   }

@@ -116,13 +116,11 @@ Text JoinRuleNumbers(const SyllableTable& table) {
   return joiner.Finish();
 }
 
-Text StripUnderbars(TextView text) {
-  // ReplaceAll of "_" by nothing, in one pass.
-  Text result;
-  result.reserve(text.size());
-  for (const char16_t c : text)
-    if (c != u'_') result.push_back(c);
-  return result;
+Text StripUnderbars(Text text) {
+  // ReplaceAll of "_" by nothing, in one pass and in the text's own room: a
+  // long line is not copied.
+  std::erase(text, u'_');
+  return text;
 }
 
 }  // namespace quorvel

@@ -84,6 +84,6 @@ class RuleJoiner {
 
 Text JoinColumn(const SyllableTable& table, Column column, TextView loneSeparator);
 Text JoinRuleNumbers(const SyllableTable& table);
-Text StripUnderbars(TextView text);
+Text StripUnderbars(Text text);
 
 }  // namespace quorvel

@@ -68,11 +68,17 @@ class PreSegmenter {
     WordAutomaton automaton;        // each word valued by its name
     std::vector<uint32_t> entries;  // the name of each entry's word, in the order applied
     std::vector<Text> words;        // by name
+    size_t longest = 0;             // letters of the longest word
   };
   static Run MakeRun(const std::vector<TextView>& words);
   // The text after the run's words, in out; false (out untouched) when none
   // of them occurs.
   static bool ApplyRun(const Run& run, TextView text, Text& out);
+  // The blanks each taken occurrence inserts, counted per letter in Count,
+  // then the text with them in out.
+  template <typename Count>
+  static void PlaceBlanks(const Run& run, const std::vector<size_t>& first,
+                          const std::vector<uint32_t>& starts, TextView text, Text& out);
 
   std::vector<std::variant<Run, Text>> steps_;  // a run, or one word for ReplaceAll
 };
@@ -169,6 +175,7 @@ PreSegmenter::Run PreSegmenter::MakeRun(const std::vector<TextView>& words) {
     const uint32_t name = trie.Value(node);
     run.entries.push_back(name);
     if (run.words[name].empty()) run.words[name] = word;
+    run.longest = std::max(run.longest, word.size());
   }
   return run;
 }
@@ -194,8 +201,23 @@ bool PreSegmenter::ApplyRun(const Run& run, TextView text, Text& out) {
     });
   }
 
+  // A letter takes at most one blank for each length of word that starts
+  // there and one for each that ends there: a word taken at a place puts a
+  // blank at its end, inside any longer word from the same place, and the
+  // words are all different. With words below 128 letters a byte a letter
+  // counts them, a quarter of the memory of a long text.
+  if (run.longest < 128)
+    PlaceBlanks<uint8_t>(run, first, starts, text, out);
+  else
+    PlaceBlanks<uint32_t>(run, first, starts, text, out);
+  return true;
+}
+
+template <typename Count>
+void PreSegmenter::PlaceBlanks(const Run& run, const std::vector<size_t>& first,
+                               const std::vector<uint32_t>& starts, TextView text, Text& out) {
   // blanks[i]: the blanks inserted before letter i (blanks[size]: at the end).
-  std::vector<uint32_t> blanks(text.size() + 1, 0);
+  std::vector<Count> blanks(text.size() + 1, 0);
   size_t inserted = 0;
   for (const uint32_t name : run.entries) {
     const auto length = static_cast<uint32_t>(run.words[name].size());
@@ -222,7 +244,6 @@ bool PreSegmenter::ApplyRun(const Run& run, TextView text, Text& out) {
     from = i;
   }
   out.append(text.substr(from));
-  return true;
 }
 
 Text PreSegmenter::Apply(TextView text) const {

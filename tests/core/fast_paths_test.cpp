@@ -144,6 +144,31 @@ TEST(FastPaths, PreSegmentOfAListTooLongForOnePass) {
   EXPECT_EQ(Show(PreSegment(text, lists)), Show(PlainPreSegment(text, lists)));
 }
 
+TEST(FastPaths, PreSegmentWithManyBlanksAtOnePlace) {
+  // Before and after one place, n letters all different: the words are the
+  // text's n prefixes from there and its n suffixes up to there, longest
+  // first, so 2n blanks go to that one place. 127 is the longest word a
+  // byte-wide count takes; 200 goes past it.
+  for (const char16_t n : {char16_t{127}, char16_t{200}}) {
+    Text before, after;
+    for (char16_t i = 0; i < n; ++i) {
+      before += static_cast<char16_t>(u'\u4E00' + i);
+      after += static_cast<char16_t>(u'\u5000' + i);
+    }
+    ThaiWordLists lists;
+    lists.fixedCutPresent = true;
+    for (size_t k = n; k > 0; --k) {
+      lists.fixedCutWords.push_back(after.substr(0, k));
+      lists.fixedCutWords.push_back(before.substr(n - k));
+    }
+    PreparePreSegment(lists);
+    const Text text = u"ก" + before + after + u"ข";
+    const Text expected = PlainPreSegment(text, lists);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), u' '), 4 * n);
+    EXPECT_EQ(Show(PreSegment(text, lists)), Show(expected)) << "n = " << int{n};
+  }
+}
+
 TEST(FastPaths, LinesJoinedAsTheRowsComeMatchTheKeptTable) {
   // Syllables, lone consonants, ๆ after them and first, silent letters (์),
   // digits, Latin letters and tildes, blanks, and the words of a small list.
