@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "bench_inputs.h"
 #include "shell/gui/desktop.h"
@@ -39,6 +40,7 @@ struct Window {
   std::unique_ptr<TMainFrm> frame;
   EditField* input = nullptr;
   EditField* syllables = nullptr;
+  std::vector<EditField*> outputs;  // the five fields "Do !" fills
 };
 
 // Made by main() once the application exists, and closed before it goes.
@@ -50,6 +52,8 @@ std::unique_ptr<Window> OpenWindow() {
   QApplication::processEvents();
   w->input = w->frame->findChild<EditField*>(QStringLiteral("Edit1"));
   w->syllables = w->frame->findChild<EditField*>(QStringLiteral("Edit2"));
+  for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
+    w->outputs.push_back(w->frame->findChild<EditField*>(QString::fromLatin1(name)));
   // Running text cut to exactly kLetters letters.
   const ThaiCorpus corpus = MakeThaiCorpus(kData / "tdata");
   Text text = MakeThaiText(corpus, 3 * kLetters + 64, 11);
@@ -66,7 +70,9 @@ void BM_DoButton(benchmark::State& state) {
   Window& w = *theWindow;
   for (auto _ : state) {
     state.PauseTiming();
-    w.syllables->clear();
+    // A new text changes every field; a field given the text it shows
+    // already is not laid out again.
+    for (EditField* field : w.outputs) field->clear();
     if (painted) QApplication::processEvents();
     state.ResumeTiming();
     w.frame->SpeedButton2Click();
