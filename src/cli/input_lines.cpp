@@ -47,4 +47,14 @@ void ForEachInputLine(std::istream& in, size_t maxBytes,
   }
 }
 
+void BadInputReport::Add(const std::string& where, const std::string& why) {
+  if (++count_ <= kShown) err_ << command_ << ": " << where << ": " << why << '\n';
+}
+
+void BadInputReport::Finish() {
+  if (count_ > kShown)
+    err_ << command_ << ": " << (count_ - kShown) << " more inputs not converted ("
+         << count_ << " in all)\n";
+}
+
 }  // namespace quorvel::cli

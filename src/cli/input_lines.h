@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <functional>
 #include <istream>
+#include <ostream>
 #include <string>
+#include <utility>
 
 namespace quorvel::cli {
 
@@ -23,5 +25,25 @@ void ForEachInputLine(std::istream& in, size_t maxBytes,
                       const std::function<void(const std::string& line,
                                                const std::string& where)>& convert,
                       const std::function<void(const std::string& where)>& tooLong);
+
+// Tells on the error stream about the inputs that were not converted: the
+// first kShown by their place, then, at the end, how many more there were, so
+// that a binary file read by mistake does not bury the terminal.
+class BadInputReport {
+ public:
+  static constexpr long kShown = 20;
+
+  BadInputReport(std::ostream& err, std::string command)
+      : err_(err), command_(std::move(command)) {}
+  void Add(const std::string& where, const std::string& why);
+  // Prints the count of the inputs not shown, if any.
+  void Finish();
+  bool Any() const { return count_ > 0; }
+
+ private:
+  std::ostream& err_;
+  std::string command_;
+  long count_ = 0;
+};
 
 }  // namespace quorvel::cli

@@ -90,9 +90,9 @@ void Print(Streams& s, const KanaArgs& args, const std::string& input, const Kan
 
 // One input that is not text: told on the error stream (and, for --json, as an
 // object in its place so that output lines stay in step with input lines).
-void PrintBadInput(Streams& s, const KanaArgs& args, const std::string& where,
-                   const std::string& why) {
-  s.err << "quorvel-cli kana: " << where << ": " << why << '\n';
+void PrintBadInput(Streams& s, BadInputReport& report, const KanaArgs& args,
+                   const std::string& where, const std::string& why) {
+  report.Add(where, why);
   if (args.json) {
     s.out << nlohmann::json{{"error", where + ": " + why}}.dump() << '\n';
     s.out.flush();
@@ -158,14 +158,13 @@ int RunKana(const KanaArgs& args, Streams& s) {
   }
 
   const JapaneseOptions opts{args.ao, args.official};
-  int status = 0;
+  BadInputReport badInputs(s.err, "quorvel-cli kana");
   bool first = true;
   auto convert = [&](const std::string& bytes, const std::string& where) {
     std::string why;
     const std::optional<Text> text = DecodeInput(bytes, why);
     if (!text) {
-      PrintBadInput(s, args, where, why);
-      status = 1;
+      PrintBadInput(s, badInputs, args, where, why);
       return;
     }
     Print(s, args, bytes, Convert(*text, *tables, opts, ask), first);
@@ -175,14 +174,15 @@ int RunKana(const KanaArgs& args, Streams& s) {
   if (fromArgs) {
     for (size_t i = 0; i < args.texts.size(); ++i)
       convert(args.texts[i], "argument " + std::to_string(i + 1));
-    return status;
+    return badInputs.Any() ? 1 : 0;
   }
   if (s.inIsTerminal) s.err << "Type kana, one line per conversion; end with Ctrl-D.\n";
   ForEachInputLine(s.in, kMaxLineBytes, convert, [&](const std::string& where) {
-    PrintBadInput(s, args, where, "longer than 1 MiB, not converted; split the text into lines");
-    status = 1;
+    PrintBadInput(s, badInputs, args, where,
+                  "longer than 1 MiB, not converted; split the text into lines");
   });
-  return status;
+  badInputs.Finish();
+  return badInputs.Any() ? 1 : 0;
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ class ThaiRun {
     } else {
       ConvertStandardInput();
     }
-    return failed_ ? 1 : 0;
+    badInputs_.Finish();
+    return failed_ || badInputs_.Any() ? 1 : 0;
   }
 
  private:
@@ -116,9 +117,8 @@ class ThaiRun {
           streams_.out.flush();  // a caller reading line by line gets each result at once
         },
         [this](const std::string& where) {
-          streams_.err << kCommandName << ": " << where << ": longer than "
-                       << (kMaxLineBytes >> 20) << " MiB, not converted; split the text into lines\n";
-          failed_ = true;
+          badInputs_.Add(where, "longer than " + std::to_string(kMaxLineBytes >> 20) +
+                                    " MiB, not converted; split the text into lines");
         });
   }
 
@@ -126,8 +126,7 @@ class ThaiRun {
     bool valid = true;
     const Text decoded = Utf8ToText(utf8, &valid);
     if (!valid) {
-      streams_.err << kCommandName << ": " << where << ": not valid UTF-8, not converted\n";
-      failed_ = true;
+      badInputs_.Add(where, "not valid UTF-8, not converted");
       return;
     }
     const Text input = TrimControlAndBlanks(decoded);
@@ -148,6 +147,7 @@ class ThaiRun {
   Streams& streams_;
   ThaiWordLists lists_;
   bool failed_ = false;
+  BadInputReport badInputs_{streams_.err, kCommandName};
   long printed_ = 0;
 };
 

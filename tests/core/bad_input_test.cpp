@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
+#include "cli_test_support.h"
 #include "japanese/japanese.h"
 #include "pipeline/convert_thai.h"
 #include "pipeline/text_file.h"
@@ -37,6 +37,8 @@ namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
+using cli_test::CliResult;
+using cli_test::RunCli;
 using pipeline_test::TempFolder;
 
 std::string Utf16Le(TextView text, bool withMark = true) {
@@ -376,22 +378,6 @@ TEST(BadInput, LongTextIsConverted) {
 // ---------------------------------------------------------------------------
 // The command line.
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun RunCli(std::vector<std::string> args, const std::string& input) {
-  args.insert(args.begin(), "quorvel-cli");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  cli::Streams streams{in, out, err};
-  const int status = cli::CommandLineMain(static_cast<int>(argv.size()), argv.data(), streams);
-  return {status, out.str(), err.str()};
-}
-
 // A data folder with what both commands need.
 struct CliData {
   TempFolder folder;
@@ -420,7 +406,7 @@ TEST(BadInput, CommandLineTellsBadLinesByNumberAndConvertsTheRest) {
                               "\xE0\xB8\x97\xFF\xFE bad\n" +  // ท then bytes that are no UTF-8
                               "\xC0\xAF\n" +                  // an overlong "/"
                               c.good + "\n";
-    const CliRun r = RunCli({c.command, "--data", data.Path()}, input);
+    const CliResult r = RunCli({c.command, "--data", data.Path()}, input);
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
@@ -430,6 +416,20 @@ TEST(BadInput, CommandLineTellsBadLinesByNumberAndConvertsTheRest) {
     const size_t first = r.out.find(c.result);
     ASSERT_NE(first, std::string::npos) << r.out;
     EXPECT_NE(r.out.find(c.result, first + 1), std::string::npos) << r.out;
+  }
+}
+
+TEST(BadInput, CommandLineNamesTheFirstBadLinesAndCountsTheOthers) {
+  CliData data;
+  for (const char* command : {"thai", "kana"}) {
+    SCOPED_TRACE(command);
+    std::string input;
+    for (int i = 0; i < 30; ++i) input += "\xFF\xFE\n";
+    const CliResult r = RunCli({command, "--data", data.Path()}, input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("line 20: not valid UTF-8"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("line 21"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(": 10 more inputs not converted (30 in all)"), std::string::npos) << r.err;
   }
 }
 
