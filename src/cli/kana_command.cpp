@@ -174,13 +174,13 @@ int RunKana(const KanaArgs& args, Streams& s) {
   if (fromArgs) {
     for (size_t i = 0; i < args.texts.size(); ++i)
       convert(args.texts[i], "argument " + std::to_string(i + 1));
-    return badInputs.Any() ? 1 : 0;
+  } else {
+    if (s.inIsTerminal) s.err << "Type kana, one line per conversion; end with Ctrl-D.\n";
+    ForEachInputLine(s.in, kMaxLineBytes, convert, [&](const std::string& where) {
+      PrintBadInput(s, badInputs, args, where,
+                    "longer than 1 MiB, not converted; split the text into lines");
+    });
   }
-  if (s.inIsTerminal) s.err << "Type kana, one line per conversion; end with Ctrl-D.\n";
-  ForEachInputLine(s.in, kMaxLineBytes, convert, [&](const std::string& where) {
-    PrintBadInput(s, badInputs, args, where,
-                  "longer than 1 MiB, not converted; split the text into lines");
-  });
   badInputs.Finish();
   return badInputs.Any() ? 1 : 0;
 }
