@@ -17,6 +17,7 @@
 #include "shell/gui/desktop.h"
 #include "shell/gui/edit_field.h"
 #include "shell/gui/main_frm.h"
+#include "shell/gui/output_field.h"
 
 namespace quorvel::bench {
 namespace {
@@ -39,8 +40,8 @@ struct Window {
   SilentDesktop desktop;
   std::unique_ptr<TMainFrm> frame;
   EditField* input = nullptr;
-  EditField* syllables = nullptr;
-  std::vector<EditField*> outputs;  // the five fields "Do !" fills
+  OutputField* syllables = nullptr;
+  std::vector<OutputField*> outputs;  // the five fields "Do !" fills
 };
 
 // Made by main() once the application exists, and closed before it goes.
@@ -51,9 +52,9 @@ std::unique_ptr<Window> OpenWindow() {
   w->frame->show();
   QApplication::processEvents();
   w->input = w->frame->findChild<EditField*>(QStringLiteral("Edit1"));
-  w->syllables = w->frame->findChild<EditField*>(QStringLiteral("Edit2"));
+  w->syllables = w->frame->findChild<OutputField*>(QStringLiteral("Edit2"));
   for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
-    w->outputs.push_back(w->frame->findChild<EditField*>(QString::fromLatin1(name)));
+    w->outputs.push_back(w->frame->findChild<OutputField*>(QString::fromLatin1(name)));
   // Running text cut to exactly kLetters letters.
   const ThaiCorpus corpus = MakeThaiCorpus(kData / "tdata");
   Text text = MakeThaiText(corpus, 3 * kLetters + 64, 11);
@@ -72,7 +73,7 @@ void BM_DoButton(benchmark::State& state) {
     state.PauseTiming();
     // A new text changes every field; a field given the text it shows
     // already is not laid out again.
-    for (EditField* field : w.outputs) field->clear();
+    for (OutputField* field : w.outputs) field->setText({});
     if (painted) QApplication::processEvents();
     state.ResumeTiming();
     w.frame->SpeedButton2Click();

@@ -20,6 +20,7 @@
 #include "shell/gui/edit_field.h"
 #include "shell/gui/font_frm.h"
 #include "shell/gui/main_frm.h"
+#include "shell/gui/output_field.h"
 
 namespace quorvel::test {
 
@@ -48,7 +49,13 @@ class MainFrmTest : public QObject {
     if (!w) qFatal("no control %s", name);
     return w;
   }
-  EditField* Edit(int n) const { return Get(QByteArray("Edit" + QByteArray::number(n)).constData()); }
+  // Edit1 and Edit7 to Edit10 take typing; Edit2 to Edit6 show results.
+  static QByteArray FieldName(int n) { return "Edit" + QByteArray::number(n); }
+  EditField* Edit(int n) const { return Get(FieldName(n).constData()); }
+  OutputField* Output(int n) const { return Get<OutputField>(FieldName(n).constData()); }
+  QWidget* Field(int n) const { return Get<QWidget>(FieldName(n).constData()); }
+  QString Text(int n) const { return Field(n)->property("text").toString(); }
+  void SetText(int n, const QString& text) { Field(n)->setProperty("text", text); }
   QToolButton* Speed(int n) const {
     return Get<QToolButton>(QByteArray("SpeedButton" + QByteArray::number(n)).constData());
   }
@@ -68,7 +75,7 @@ class MainFrmTest : public QObject {
                         "ka,คะ\r\nkaa,คา\r\nna,นะ\r\nta,ทะ\r\n");
   }
   void FillAllFields() {
-    for (int n = 1; n <= 10; ++n) Edit(n)->setText(QStringLiteral("old%1").arg(n));
+    for (int n = 1; n <= 10; ++n) SetText(n, QStringLiteral("old%1").arg(n));
   }
 
  private slots:
@@ -158,8 +165,8 @@ class MainFrmTest : public QObject {
     Open();
     FillAllFields();
     Click(Speed(3));
-    for (int n = 1; n <= 6; ++n) QVERIFY2(Edit(n)->text().isEmpty(), qPrintable(QString::number(n)));
-    for (int n = 7; n <= 10; ++n) QCOMPARE(Edit(n)->text(), QStringLiteral("old%1").arg(n));
+    for (int n = 1; n <= 6; ++n) QVERIFY2(Text(n).isEmpty(), qPrintable(QString::number(n)));
+    for (int n = 7; n <= 10; ++n) QCOMPARE(Text(n), QStringLiteral("old%1").arg(n));
     QCOMPARE(window_->focusWidget(), Edit(1));
     QCOMPARE(Get<QLabel>("Label21")->text(), QStringLiteral("0文字"));
 
@@ -169,8 +176,8 @@ class MainFrmTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(Edit(7), Qt::Key_C, Qt::AltModifier);  // the & of "&Clear All"
     QTRY_VERIFY(Edit(10)->text().isEmpty());  // a shortcut clicks the button a moment later
-    for (int n = 1; n <= 6; ++n) QCOMPARE(Edit(n)->text(), QStringLiteral("old%1").arg(n));
-    for (int n = 7; n <= 10; ++n) QVERIFY(Edit(n)->text().isEmpty());
+    for (int n = 1; n <= 6; ++n) QCOMPARE(Text(n), QStringLiteral("old%1").arg(n));
+    for (int n = 7; n <= 10; ++n) QVERIFY(Text(n).isEmpty());
     QCOMPARE(window_->focusWidget(), Edit(7));
   }
 
@@ -187,17 +194,17 @@ class MainFrmTest : public QObject {
   void inputMethodOnlyInTheHiraganaField() {
     Open();
     for (int n = 1; n <= 10; ++n)
-      QCOMPARE(Edit(n)->inputMethodQuery(Qt::ImEnabled).toBool(), n == 7);
+      QCOMPARE(Field(n)->inputMethodQuery(Qt::ImEnabled).toBool(), n == 7);
   }
 
   void fieldsStretchAndRightButtonsFollowTheWidth() {
     TMainFrm& w = Open();
-    const QRect edit1 = Edit(1)->geometry(), edit5 = Edit(5)->geometry();
+    const QRect edit1 = Edit(1)->geometry(), edit5 = Output(5)->geometry();
     const QRect doButton = Speed(2)->geometry(), exit = Get<QPushButton>("Button1")->geometry();
     const QRect label1 = Get<QLabel>("Label1")->geometry();
     w.resize(w.width() + 100, w.height());
     QCOMPARE(Edit(1)->geometry(), edit1.adjusted(0, 0, 100, 0));
-    QCOMPARE(Edit(5)->geometry(), edit5.adjusted(0, 0, 100, 0));
+    QCOMPARE(Output(5)->geometry(), edit5.adjusted(0, 0, 100, 0));
     QCOMPARE(Speed(2)->geometry(), doButton.translated(100, 0));
     QCOMPARE(Get<QPushButton>("Button1")->geometry(), exit.translated(100, 0));
     QCOMPARE(Get<QLabel>("Label1")->geometry(), label1);
@@ -213,18 +220,18 @@ class MainFrmTest : public QObject {
     PressEnter(Edit(1));
     QCOMPARE(Edit(1)->text(), QStringLiteral(" สบาย\t"));  // Enter inserts nothing
     QVERIFY(desktop_->warnings.isEmpty());
-    QCOMPARE(Edit(6)->text(), QStringLiteral("สบาย"));
-    QCOMPARE(Edit(2)->text(), QStringLiteral("ส_บาย"));
-    QCOMPARE(Edit(3)->text(), QStringLiteral("sabaay"));
-    QCOMPARE(Edit(4)->text(), QStringLiteral("サバーイ"));
-    QCOMPARE(Edit(5)->text(), QStringLiteral("201 160"));
-    for (int n = 7; n <= 10; ++n) QCOMPARE(Edit(n)->text(), QStringLiteral("old%1").arg(n));
+    QCOMPARE(Output(6)->text(), QStringLiteral("สบาย"));
+    QCOMPARE(Output(2)->text(), QStringLiteral("ส_บาย"));
+    QCOMPARE(Output(3)->text(), QStringLiteral("sabaay"));
+    QCOMPARE(Output(4)->text(), QStringLiteral("サバーイ"));
+    QCOMPARE(Output(5)->text(), QStringLiteral("201 160"));
+    for (int n = 7; n <= 10; ++n) QCOMPARE(Text(n), QStringLiteral("old%1").arg(n));
 
     // The check box reaches the next conversion at once.
     Click(Get<QCheckBox>("CheckBox4"));
     QVERIFY(!window_->CurrentSettings().No_Bar_Flg);
     Click(Speed(2));
-    QCOMPARE(Edit(3)->text(), QStringLiteral("sa_baay"));
+    QCOMPARE(Output(3)->text(), QStringLiteral("sa_baay"));
   }
 
   void doOnBlankInputDoesNothing() {
@@ -233,8 +240,8 @@ class MainFrmTest : public QObject {
     Edit(1)->setText(QStringLiteral(" \t "));
     Click(Speed(2));
     QVERIFY(desktop_->warnings.isEmpty());
-    QCOMPARE(Edit(6)->text(), QStringLiteral("old6"));
-    QCOMPARE(Edit(2)->text(), QStringLiteral("old2"));
+    QCOMPARE(Output(6)->text(), QStringLiteral("old6"));
+    QCOMPARE(Output(2)->text(), QStringLiteral("old2"));
   }
 
   void doWithoutWordListsWarnsAndShowsOnlyThePresegmentedLine() {
@@ -244,8 +251,8 @@ class MainFrmTest : public QObject {
     Click(Speed(2));
     QCOMPARE(desktop_->warnings, QStringList({QString::fromUtf16(kFixedCutMissingMessage),
                                               QString::fromUtf16(kExceptionMissingMessage)}));
-    QCOMPARE(Edit(6)->text(), QStringLiteral("สบาย"));
-    for (int n = 2; n <= 5; ++n) QVERIFY(Edit(n)->text().isEmpty());
+    QCOMPARE(Output(6)->text(), QStringLiteral("สบาย"));
+    for (int n = 2; n <= 5; ++n) QVERIFY(Text(n).isEmpty());
   }
 
   void yokoFlagChoosesTheBException() {
@@ -270,7 +277,7 @@ class MainFrmTest : public QObject {
     Click(Speed(2));
     QCOMPARE(desktop_->errors.size(), 1);
     QVERIFY(desktop_->errors[0].contains(QStringLiteral("special1A.txt")));
-    for (int n = 2; n <= 6; ++n) QCOMPARE(Edit(n)->text(), QStringLiteral("old%1").arg(n));
+    for (int n = 2; n <= 6; ++n) QCOMPARE(Text(n), QStringLiteral("old%1").arg(n));
   }
 
   // ---- Japanese to Thai script ------------------------------------------------
@@ -295,8 +302,8 @@ class MainFrmTest : public QObject {
     QCOMPARE(window_->focusWidget(), Edit(10));
     QCOMPARE(Edit(10)->cursorPosition(), Edit(10)->text().size());
     PressEnter(Edit(10));
-    for (int n = 7; n <= 10; ++n) QVERIFY(Edit(n)->text().isEmpty());
-    for (int n = 1; n <= 6; ++n) QCOMPARE(Edit(n)->text(), QStringLiteral("old%1").arg(n));
+    for (int n = 7; n <= 10; ++n) QVERIFY(Text(n).isEmpty());
+    for (int n = 1; n <= 6; ++n) QCOMPARE(Text(n), QStringLiteral("old%1").arg(n));
     QCOMPARE(window_->focusWidget(), Edit(7));
     QVERIFY(desktop_->questions.isEmpty());
   }
@@ -440,7 +447,7 @@ class MainFrmTest : public QObject {
 
   void phoneticCopyIsRichTextInTheCopyFont() {
     Open();
-    Edit(3)->setText(QStringLiteral("sa\u0300baay {x}"));
+    Output(3)->setText(QStringLiteral("sa\u0300baay {x}"));
     Click(Speed(4));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(data->text(), QStringLiteral("sa\u0300baay {x}"));
@@ -449,11 +456,11 @@ class MainFrmTest : public QObject {
     QVERIFY(rtf.contains("{\\fonttbl{\\f0\\fnil\\fcharset0 Segoe UI;}}"));
     QVERIFY(rtf.contains("\\fs24 sa\\u768?baay \\{x\\}}"));
     QVERIFY(data->html().contains(QStringLiteral("font-family:'Segoe UI'; font-size:12pt")));
-    QCOMPARE(window_->focusWidget(), Edit(3));
-    QCOMPARE(Edit(3)->selectedText(), Edit(3)->text());
-    QCOMPARE(Get<QTextEdit>("RichEdit1")->toPlainText(), Edit(3)->text());
+    QCOMPARE(window_->focusWidget(), Output(3));
+    QCOMPARE(Output(3)->selectedText(), Output(3)->text());
+    QCOMPARE(Get<QTextEdit>("RichEdit1")->toPlainText(), Output(3)->text());
 
-    Edit(3)->clear();
+    Output(3)->clear();
     Click(Speed(4));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
   }
@@ -469,14 +476,14 @@ class MainFrmTest : public QObject {
     QFETCH(int, button);
     Open();
     Pages()->setCurrentIndex(field == 4 ? 0 : 1);
-    Edit(field)->setText(QStringLiteral("サバーイ_ สบาย"));
+    SetText(field, QStringLiteral("サバーイ_ สบาย"));
     Click(Speed(button));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(data->text(), QStringLiteral("サバーイ_ สบาย"));
     QVERIFY(!data->hasFormat(QStringLiteral("text/rtf")));
-    QCOMPARE(window_->focusWidget(), Edit(field));
-    QCOMPARE(Edit(field)->selectedText(), Edit(field)->text());
-    Edit(field)->clear();
+    QCOMPARE(window_->focusWidget(), Field(field));
+    QCOMPARE(Field(field)->property("selectedText").toString(), Text(field));
+    SetText(field, {});
     Click(Speed(button));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
   }
@@ -517,10 +524,10 @@ class MainFrmTest : public QObject {
     QCOMPARE(QString::fromStdU16String(window_->CurrentSettings().IPAFont), storedFont);
     QCOMPARE(window_->CurrentSettings().SubFontSize, storedSize);
     QCOMPARE(Speed(17)->text(), QString::number(storedSize));
-    QCOMPARE(Edit(3)->font().family(), storedFont);
+    QCOMPARE(Output(3)->font().family(), storedFont);
     QCOMPARE(Get<QTextEdit>("RichEdit1")->font().pointSize(), storedSize);
     // The next copy uses the new size.
-    Edit(3)->setText(QStringLiteral("x"));
+    Output(3)->setText(QStringLiteral("x"));
     Click(Speed(4));
     QVERIFY(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf")).contains(
         "\\fs" + QByteArray::number(storedSize * 2) + " x}"));

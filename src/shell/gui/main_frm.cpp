@@ -26,6 +26,7 @@
 #include "shell/gui/desktop.h"
 #include "shell/gui/edit_field.h"
 #include "shell/gui/font_frm.h"
+#include "shell/gui/output_field.h"
 #include "shell/gui/rich_text.h"
 
 #ifndef QUORVEL_TRANSLATION_PAGE
@@ -56,7 +57,9 @@ Text ToText(const QString& s) { return s.toStdU16String(); }
 
 // ---- The controls of each panel, as designed --------------------------------
 
-enum class Kind { Label, Edit, Button, Check };
+// Edit: a line edit for what the user types; Output: a field that shows a
+// result (it stays quick however long the line).
+enum class Kind { Label, Edit, Output, Button, Check };
 enum class Anchor { None, Stretch, Right };
 
 struct ControlRow {
@@ -86,20 +89,20 @@ constexpr ControlRow kThaiUpper[] = {
     {Label, "Label4", u"カタカナ：", 8, 115, 0, 0, None},
     {Edit, "Edit1", nullptr, 80, 6, 497, 24, Stretch},
     {Button, "SpeedButton2", u"Do !", 579, 9, 45, 28, Right},
-    {Edit, "Edit2", nullptr, 80, 41, 497, 24, Stretch},
+    {Output, "Edit2", nullptr, 80, 41, 497, 24, Stretch},
     {Button, "SpeedButton17", u"12", 579, 50, 45, 28, Right},
-    {Edit, "Edit3", nullptr, 80, 78, 497, 25, Stretch},
+    {Output, "Edit3", nullptr, 80, 78, 497, 25, Stretch},
     {Button, "SpeedButton4", u"copy", 579, 78, 45, 28, Right},
-    {Edit, "Edit4", nullptr, 80, 112, 497, 28, Stretch},
+    {Output, "Edit4", nullptr, 80, 112, 497, 28, Stretch},
     {Button, "SpeedButton5", u"copy", 579, 112, 45, 28, Right},
     // RichEdit1, the 1 x 1 buffer of the rich-text copy, is made apart.
 };
 
 constexpr ControlRow kThaiLower[] = {
     {Label, "Label5", u"ルールNo：", 8, 14, 0, 0, None},
-    {Edit, "Edit5", nullptr, 80, 8, 540, 25, Stretch},
+    {Output, "Edit5", nullptr, 80, 8, 540, 25, Stretch},
     {Label, "Label6", u"前処理：", 8, 47, 0, 0, None},
-    {Edit, "Edit6", nullptr, 80, 42, 540, 24, Stretch},
+    {Output, "Edit6", nullptr, 80, 42, 540, 24, Stretch},
     {Label, "Label7", u"オプション：", 8, 76, 0, 0, None},
     {Check, "CheckBox3", u"カタカナ欄の声調矢印をとる", 16, 96, 0, 0, None},
     {Check, "CheckBox1", u"ng音の末子音カナを「ン」にする", 16, 116, 0, 0, None},
@@ -164,6 +167,9 @@ RightAnchors* BuildPanel(QWidget* panel, int designedWidth, const ControlRow (&r
         w = edit;
         break;
       }
+      case Output:
+        w = new OutputField(panel);
+        break;
       case Button: {
         // Speed buttons never take the focus, so the field that had it keeps
         // its selection (the tone buttons replace it).
@@ -293,9 +299,10 @@ void TMainFrm::BuildThaiPage() {
   buttonColour.setColor(QPalette::Base, buttonColour.color(QPalette::Button));
   RichEdit1->setPalette(buttonColour);
 
-  for (auto [field, name] : {std::pair{&Edit1, "Edit1"}, {&Edit2, "Edit2"}, {&Edit3, "Edit3"},
-                             {&Edit4, "Edit4"}, {&Edit5, "Edit5"}, {&Edit6, "Edit6"}})
-    *field = TabSheet1->findChild<EditField*>(QString::fromLatin1(name));
+  Edit1 = TabSheet1->findChild<EditField*>(QStringLiteral("Edit1"));
+  for (auto [field, name] : {std::pair{&Edit2, "Edit2"}, {&Edit3, "Edit3"}, {&Edit4, "Edit4"},
+                             {&Edit5, "Edit5"}, {&Edit6, "Edit6"}})
+    *field = TabSheet1->findChild<OutputField*>(QString::fromLatin1(name));
   for (auto [button, name] :
        {std::pair{&SpeedButton2, "SpeedButton2"}, {&SpeedButton4, "SpeedButton4"},
         {&SpeedButton5, "SpeedButton5"}, {&SpeedButton17, "SpeedButton17"}})
@@ -391,9 +398,9 @@ void TMainFrm::InitControls() {
   SpeedButton17->setText(QString::number(settings_.SubFontSize));
 
   struct FieldSetup {
-    EditField* field;
+    QWidget* field;
     QFont font;
-    bool inputMethod;
+    bool inputMethod;  // the result fields take keys straight from the layout
   };
   const QFont windowFont = font();
   const FieldSetup fields[] = {
@@ -404,9 +411,13 @@ void TMainFrm::InitControls() {
       {Edit5, windowFont, false},            {Edit7, windowFont, true},
   };
   for (const FieldSetup& s : fields) {
-    s.field->clear();
     s.field->setFont(s.font);
-    s.field->SetInputMethodOn(s.inputMethod);
+    if (auto* edit = qobject_cast<EditField*>(s.field)) {
+      edit->clear();
+      edit->SetInputMethodOn(s.inputMethod);
+    } else if (auto* output = qobject_cast<OutputField*>(s.field)) {
+      output->setText({});
+    }
   }
   RichEdit1->clear();
   RichEdit1->setFont(PointFont(ipa, settings_.SubFontSize));
@@ -589,7 +600,8 @@ void TMainFrm::SpeedButton3Click() {
     for (EditField* f : {Edit7, Edit8, Edit9, Edit10}) f->clear();
     Edit7->setFocus();
   } else {
-    for (EditField* f : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) f->clear();
+    Edit1->clear();
+    for (OutputField* f : {Edit2, Edit3, Edit4, Edit5, Edit6}) f->clear();
     Edit1->setFocus();
   }
 }
@@ -687,10 +699,11 @@ void TMainFrm::SpeedButton14Click() { InsertIntoThaiField(QString::fromUtf16(u"\
 
 // ---- Copy and the copy font ---------------------------------------------------
 
-void TMainFrm::PlainCopy(EditField* field) {
+template <class Field>
+void TMainFrm::PlainCopy(Field* field) {
   field->setFocus();
   field->selectAll();
-  // Set directly: QLineEdit::copy() leaves the clipboard alone for an empty field.
+  // Set directly: a field's copy() leaves the clipboard alone when it is empty.
   QGuiApplication::clipboard()->setText(field->text());
 }
 

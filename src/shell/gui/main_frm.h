@@ -22,6 +22,7 @@ namespace quorvel {
 
 class Desktop;
 class EditField;
+class OutputField;
 
 class TMainFrm : public QWidget {
   Q_OBJECT
@@ -91,7 +92,8 @@ class TMainFrm : public QWidget {
   void FitToFrame();
   void SetOuterHeight(int outerHeight);
   void InsertIntoThaiField(const QString& text);
-  void PlainCopy(EditField* field);
+  template <class Field>
+  void PlainCopy(Field* field);
   void RunJapaneseStep(EditField* target, const std::function<StepResult()>& step);
   // Runs a handler; an exception is reported in an error box, and the fields
   // keep what they held, as handlers write them only after success.
@@ -122,11 +124,11 @@ class TMainFrm : public QWidget {
   QFrame* Panel5 = nullptr;
 
   EditField* Edit1 = nullptr;
-  EditField* Edit2 = nullptr;
-  EditField* Edit3 = nullptr;
-  EditField* Edit4 = nullptr;
-  EditField* Edit5 = nullptr;
-  EditField* Edit6 = nullptr;
+  OutputField* Edit2 = nullptr;
+  OutputField* Edit3 = nullptr;
+  OutputField* Edit4 = nullptr;
+  OutputField* Edit5 = nullptr;
+  OutputField* Edit6 = nullptr;
   EditField* Edit7 = nullptr;
   EditField* Edit8 = nullptr;
   EditField* Edit9 = nullptr;
