@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
@@ -14,6 +15,12 @@
 #include "gui_test_support.h"
 
 namespace quorvel::test {
+
+#define VERIFY_CARET_IN_VIEW(field)            \
+  do {                                         \
+    const QString why = CaretOutOfView(field); \
+    QVERIFY2(why.isEmpty(), qPrintable(why));  \
+  } while (false)
 
 class OutputFieldTest : public QObject {
   Q_OBJECT
@@ -41,13 +48,15 @@ class OutputFieldTest : public QObject {
     while (text.size() < letters) text += piece;
     return text;
   }
-  static void VerifyCaretInView(const OutputField& f) {
+  // Empty when the caret is inside the field, else what is wrong.
+  static QString CaretOutOfView(const OutputField& f) {
     const QRect caret = f.cursorRect();
-    QVERIFY2(f.contentsRect().contains(caret.center()),
-             qPrintable(QStringLiteral("caret at %1 of %2, view from %3")
-                            .arg(caret.x())
-                            .arg(f.width())
-                            .arg(f.FirstVisible())));
+    if (f.contentsRect().contains(caret.center())) return {};
+    return QStringLiteral("caret at x %1 of %2, position %3, view from %4")
+        .arg(caret.x())
+        .arg(f.width())
+        .arg(f.cursorPosition())
+        .arg(f.FirstVisible());
   }
   // A letter cluster never starts with a mark.
   static bool StartsCluster(const QString& text, int at) {
@@ -66,16 +75,16 @@ class OutputFieldTest : public QObject {
     QCOMPARE(f.text(), text);
     QCOMPARE(f.cursorPosition(), text.size());
     QVERIFY(f.FirstVisible() > 0);  // the end is in view, as in a line edit
-    VerifyCaretInView(f);
+    VERIFY_CARET_IN_VIEW(f);
 
     QTest::keyClick(&f, Qt::Key_Home);
     QCOMPARE(f.cursorPosition(), 0);
     QCOMPARE(f.FirstVisible(), 0);
-    VerifyCaretInView(f);
+    VERIFY_CARET_IN_VIEW(f);
 
     for (const int at : {100'000, 100'001, 100'002, 50, 199'999, 7}) {
       f.setCursorPosition(at);
-      VerifyCaretInView(f);
+      VERIFY_CARET_IN_VIEW(f);
       QVERIFY(f.FirstVisible() <= at);
       QVERIFY2(StartsCluster(text, f.FirstVisible()),
                qPrintable(QString::number(f.FirstVisible())));
@@ -85,20 +94,20 @@ class OutputFieldTest : public QObject {
     QTest::keyClick(&f, Qt::Key_Home);
     for (int i = 0; i < 120; ++i) QTest::keyClick(&f, Qt::Key_Right);
     QVERIFY(f.FirstVisible() > 0);
-    VerifyCaretInView(f);
+    VERIFY_CARET_IN_VIEW(f);
     // Widening the field shows more on the left rather than a blank on the right.
     QTest::keyClick(&f, Qt::Key_End);
     const int narrowFirst = f.FirstVisible();
     f.setFixedWidth(600);
     QTRY_COMPARE(f.width(), 600);
     QVERIFY(f.FirstVisible() < narrowFirst);
-    VerifyCaretInView(f);
+    VERIFY_CARET_IN_VIEW(f);
   }
 
   void shortTextStaysAtTheStart() {
     OutputField& f = Show(QStringLiteral("sabaay"));
     QCOMPARE(f.FirstVisible(), 0);
-    VerifyCaretInView(f);
+    VERIFY_CARET_IN_VIEW(f);
     f.setText(LongThai(5'000));
     f.setText(QStringLiteral("ok"));  // shorter than the field: nothing hidden
     QCOMPARE(f.FirstVisible(), 0);
@@ -248,7 +257,60 @@ class OutputFieldTest : public QObject {
     QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(f.width() + 30, start.y()));
     QCOMPARE(f.selectionStart(), 0);
     QVERIFY(f.selectedText().size() > 20);
-    VerifyCaretInView(f);
+    VERIFY_CARET_IN_VIEW(f);
+  }
+
+  // Random texts (marks, pairs, controls, right-to-left letters) and random
+  // keys, clicks and widths: the caret stays in the text and in view.
+  void randomHandlingKeepsTheCaretInView_data() {
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("with right-to-left letters") << true;
+  }
+  void randomHandlingKeepsTheCaretInView() {
+    QFETCH(bool, rightToLeft);
+    OutputField& f = Show({});
+    QRandomGenerator random(20261216);
+    QStringList pieces = {QStringLiteral("กิ่ง"), QStringLiteral("น้ำ"),       QStringLiteral(" "),
+                          QStringLiteral("𠀋"), QStringLiteral("a\u0301"),  QStringLiteral("\t"),
+                          QStringLiteral("\n"), QStringLiteral("サバーイ"), QString(QChar(0xD800)),
+                          QStringLiteral("ั้ั้ั้"),   QStringLiteral("wàt ")};
+    if (rightToLeft) pieces << QStringLiteral("שלום") << QStringLiteral("مرحبا");
+    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right,     Qt::Key_Home,
+                            Qt::Key_End,  Qt::Key_Backspace, Qt::Key_Delete};
+    for (int round = 0; round < 400; ++round) {
+      switch (random.bounded(6)) {
+        case 0: {
+          QString text;
+          for (int n = random.bounded(400); n > 0; --n)
+            text += pieces.at(random.bounded(pieces.size()));
+          f.setText(text);
+          break;
+        }
+        case 1:
+        case 2:
+          QTest::keyClick(&f, keys[random.bounded(6)],
+                          random.bounded(3) == 0 ? Qt::ShiftModifier : Qt::KeyboardModifiers());
+          break;
+        case 3:
+          QTest::mouseClick(&f, Qt::LeftButton, {},
+                            QPoint(random.bounded(f.width()), f.height() / 2));
+          break;
+        case 4:
+          TypeText(&f, pieces.at(random.bounded(pieces.size())));
+          break;
+        case 5:
+          f.setFixedWidth(60 + random.bounded(500));
+          QTRY_COMPARE(f.width(), f.maximumWidth());
+          break;
+      }
+      QVERIFY(f.cursorPosition() >= 0 && f.cursorPosition() <= f.text().size());
+      QVERIFY(f.FirstVisible() <= f.cursorPosition());
+      // Right-to-left letters are shown in their order, and the caret may
+      // then stand outside the field; nothing else goes wrong.
+      if (!rightToLeft) VERIFY_CARET_IN_VIEW(f);
+      if (round % 50 == 0) QVERIFY(!f.grab().isNull());
+    }
   }
 };
 

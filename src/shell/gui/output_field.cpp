@@ -41,13 +41,14 @@ QTextOption LineOption() {
   return option;
 }
 
-// As QLineEdit shows them: control letters (but tab) and the separators are
-// drawn as blanks, so that no font draws a box for them. Lengths are kept.
+// Control letters and the separators are drawn as blanks, as QLineEdit draws
+// them, so that no font draws a box for them; lengths are kept. A tab is a
+// blank too: its width would depend on where the laid-out stretch begins.
 QString DisplayText(QStringView text) {
   QString shown = text.toString();
   for (QChar& c : shown) {
     const char16_t u = c.unicode();
-    if ((u < 0x20 && u != 0x09) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+    if (u < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
         c == QChar::ObjectReplacementCharacter)
       c = QChar(u' ');
   }
@@ -432,6 +433,11 @@ void OutputField::ScrollToCursor() {
   const QTextLine line = view_->lineAt(0);
   if (cursor_ > viewEnd_ || line.cursorToX(cursor_ - first_) > room) {
     SetFirst(StartForRightEdge(cursor_, room));
+    // Right-to-left letters put the caret out of step with the positions;
+    // then the caret's own cluster begins the view.
+    LayOutView();
+    if (cursor_ > viewEnd_ || view_->lineAt(0).cursorToX(cursor_ - first_) > room)
+      SetFirst(ClusterStart(cursor_));
   } else if (first_ > 0 && viewEnd_ == size && line.naturalTextWidth() < room) {
     SetFirst(
         StartForRightEdge(size, room));  // no blank on the right while text is hidden on the left
