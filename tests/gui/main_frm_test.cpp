@@ -232,6 +232,15 @@ class MainFrmTest : public QObject {
     QVERIFY(!window_->CurrentSettings().No_Bar_Flg);
     Click(Speed(2));
     QCOMPARE(Output(3)->text(), QStringLiteral("sa_baay"));
+
+    // A line longer than its field shows its beginning.
+    Edit(1)->setText(QStringLiteral("สบาย ").repeated(200));
+    PressEnter(Edit(1));
+    for (int n = 2; n <= 6; ++n) {
+      QVERIFY(Output(n)->text().size() > 200);
+      QCOMPARE(Output(n)->cursorPosition(), 0);
+      QCOMPARE(Output(n)->FirstVisible(), 0);
+    }
   }
 
   void doOnBlankInputDoesNothing() {

@@ -646,6 +646,9 @@ void TMainFrm::SpeedButton2Click() {
     Edit3->setText(ToQ(out.phonetic));
     Edit4->setText(ToQ(out.katakana));
     Edit5->setText(ToQ(out.rules));
+    // A result is read from its beginning: a line longer than its field
+    // shows its start, as the edit controls of the first version did.
+    for (OutputField* f : {Edit6, Edit2, Edit3, Edit4, Edit5}) f->setCursorPosition(0);
   });
 }
 
