@@ -181,11 +181,7 @@ void OutputField::Replace(int from, int to, const QString& with, bool typed) {
   redo_.clear();
   text_.replace(from, to - from, with);
   cursor_ = anchor_ = from + static_cast<int>(with.size());
-  InvalidateView();
-  ScrollToCursor();
-  ShowCaret();
-  update();
-  TextChanged();
+  Edited();
 }
 
 void OutputField::Apply(const Change& change, bool forward) {
@@ -198,6 +194,10 @@ void OutputField::Apply(const Change& change, bool forward) {
     cursor_ = change.cursorBefore;
     anchor_ = change.anchorBefore;
   }
+  Edited();
+}
+
+void OutputField::Edited() {
   InvalidateView();
   ScrollToCursor();
   ShowCaret();
@@ -295,9 +295,7 @@ QSize OutputField::sizeHint() const {
   const QFontMetrics metrics = fontMetrics();
   const int h = std::max(metrics.height(), 14) + 2 * kVerticalMargin;
   const int w = metrics.horizontalAdvance(u'x') * 17 + 2 * kHorizontalMargin;
-  QStyleOptionFrame panel;
-  InitPanel(&panel);
-  return style()->sizeFromContents(QStyle::CT_LineEdit, &panel, QSize(w, h), this);
+  return PanelSize(QSize(w, h));
 }
 
 QSize OutputField::minimumSizeHint() const {
@@ -305,9 +303,13 @@ QSize OutputField::minimumSizeHint() const {
   const QFontMetrics metrics = fontMetrics();
   const int h = metrics.height() + std::max(2 * kVerticalMargin, metrics.leading());
   const int w = metrics.maxWidth() + 2 * kHorizontalMargin;
+  return PanelSize(QSize(w, h));
+}
+
+QSize OutputField::PanelSize(QSize text) const {
   QStyleOptionFrame panel;
   InitPanel(&panel);
-  return style()->sizeFromContents(QStyle::CT_LineEdit, &panel, QSize(w, h), this);
+  return style()->sizeFromContents(QStyle::CT_LineEdit, &panel, text, this);
 }
 
 QRect OutputField::cursorRect() const {

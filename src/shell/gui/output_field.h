@@ -99,6 +99,7 @@ class OutputField : public QWidget {
 
   void InitPanel(QStyleOptionFrame* option) const;
   QRect TextArea() const;
+  QSize PanelSize(QSize text) const;  // the field's size around text of this size
   int CaretWidth() const;
   QPointF ViewOrigin() const;
 
@@ -121,6 +122,7 @@ class OutputField : public QWidget {
   void Replace(int from, int to, const QString& with, bool typed);
   void Apply(const Change& change, bool forward);
   void RemoveOrDelete(int from, int to);
+  void Edited();       // after the text changed: view, caret, repaint, listeners
   void TextChanged();  // tells the listeners and screen readers
   void ShowCaret();
   void SelectionToPrimary() const;
