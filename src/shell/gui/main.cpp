@@ -1,5 +1,8 @@
 // The desktop program: one instance per user, the two folders, the window.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "shell/folders.h"
 #include "shell/gui/desktop.h"
@@ -16,6 +19,12 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Brenholt"));
   QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
   quorvel::InstallFontSubstitutes();
+  // Qt's own texts (the edit fields' menus, the buttons of the boxes) in the
+  // user's language, as in the other programs of the desktop.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtTexts);
 
   quorvel::SystemDesktop desktop;
   const quorvel::AppFolders folders = quorvel::ResolveFolders(

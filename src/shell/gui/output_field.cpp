@@ -720,7 +720,8 @@ void OutputField::contextMenuEvent(QContextMenuEvent* event) {
       &OutputField::paste);
   add("Delete", QKeySequence::UnknownKey, selected, [this] { insert({}); });
   menu->addSeparator();
-  add("Select All", QKeySequence::SelectAll, !text_.isEmpty(), &OutputField::selectAll);
+  add("Select All", QKeySequence::SelectAll, selectedText().size() != text_.size(),
+      &OutputField::selectAll);
   menu->popup(event->globalPos());
 }
 
