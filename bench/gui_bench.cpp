@@ -71,8 +71,7 @@ void BM_DoButton(benchmark::State& state) {
   Window& w = *theWindow;
   for (auto _ : state) {
     state.PauseTiming();
-    // A new text changes every field; a field given the text it shows
-    // already is not laid out again.
+    // Every field starts empty, so the press gives each one new text.
     for (OutputField* field : w.outputs) field->setText({});
     if (painted) QApplication::processEvents();
     state.ResumeTiming();

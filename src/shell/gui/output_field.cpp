@@ -330,24 +330,27 @@ QVariant OutputField::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 // ---- Cursor motion --------------------------------------------------------------------
 
+std::unique_ptr<QTextLayout> OutputField::Around(int pos, int context, int* from) const {
+  *from = std::max(0, pos - context);
+  const int to = std::min(static_cast<int>(text_.size()), pos + context);
+  return std::make_unique<QTextLayout>(text_.mid(*from, to - *from), font());
+}
+
 int OutputField::Step(int pos, QTextLayout::CursorMode mode, bool forward) const {
-  const int size = static_cast<int>(text_.size());
-  const int context = mode == QTextLayout::SkipWords ? kWordContext : kClusterContext;
-  const int from = std::max(0, pos - context);
-  const int to = std::min(size, pos + context);
-  const QTextLayout local(text_.mid(from, to - from), font());
+  int from = 0;
+  const auto local =
+      Around(pos, mode == QTextLayout::SkipWords ? kWordContext : kClusterContext, &from);
   const int at = pos - from;
   return from +
-         (forward ? local.nextCursorPosition(at, mode) : local.previousCursorPosition(at, mode));
+         (forward ? local->nextCursorPosition(at, mode) : local->previousCursorPosition(at, mode));
 }
 
 int OutputField::ClusterStart(int pos) const {
   if (pos <= 0 || pos >= text_.size()) return std::clamp(pos, 0, static_cast<int>(text_.size()));
-  const int from = std::max(0, pos - kClusterContext);
-  const int to = std::min(static_cast<int>(text_.size()), pos + kClusterContext);
-  const QTextLayout local(text_.mid(from, to - from), font());
+  int from = 0;
+  const auto local = Around(pos, kClusterContext, &from);
   const int at = pos - from;
-  return from + (local.isValidCursorPosition(at) ? at : local.previousCursorPosition(at));
+  return from + (local->isValidCursorPosition(at) ? at : local->previousCursorPosition(at));
 }
 
 int OutputField::Target(Motion motion) const {
@@ -378,40 +381,43 @@ void OutputField::SetFirst(int first) {
   InvalidateView();
 }
 
+int OutputField::LettersFor(qreal width) const {
+  // Thai marks take no width, so a stretch may hold several times the letters
+  // the average width suggests; the callers double it until it is enough.
+  const int average = std::max(2, fontMetrics().averageCharWidth() / 2);
+  return static_cast<int>(width) / average + kClusterContext;
+}
+
+std::unique_ptr<QTextLayout> OutputField::LayOutLine(int from, int to) const {
+  auto layout = std::make_unique<QTextLayout>(DisplayText(QStringView(text_).mid(from, to - from)),
+                                              font(), this);
+  layout->setTextOption(LineOption());
+  layout->beginLayout();
+  layout->createLine();
+  layout->endLayout();
+  return layout;
+}
+
 void OutputField::LayOutView() const {
   if (view_) return;
   const int size = static_cast<int>(text_.size());
   const qreal width = TextArea().width();
-  // Thai marks take no width, so a stretch may hold several times the letters
-  // the average width suggests; the loop doubles it until the field is full.
-  const int average = std::max(2, fontMetrics().averageCharWidth() / 2);
-  int letters = static_cast<int>(width) / average + kClusterContext;
-  for (;;) {
+  for (int letters = LettersFor(width);; letters *= 2) {
     int end = std::min(size, first_ + letters);
     if (end < size && ClusterStart(end) != end) end = Step(end, QTextLayout::SkipCharacters, true);
-    view_ = std::make_unique<QTextLayout>(DisplayText(QStringView(text_).mid(first_, end - first_)),
-                                          font(), this);
-    view_->setTextOption(LineOption());
+    view_ = LayOutLine(first_, end);
     view_->setCacheEnabled(true);
-    view_->beginLayout();
-    view_->createLine();
-    view_->endLayout();
     viewEnd_ = end;
     if (end >= size || view_->lineAt(0).naturalTextWidth() > width) return;
-    letters *= 2;
   }
 }
 
 int OutputField::StartForRightEdge(int end, qreal width) const {
-  const int average = std::max(2, fontMetrics().averageCharWidth() / 2);
-  int letters = static_cast<int>(width) / average + kClusterContext;
+  int letters = LettersFor(width);
   for (;;) {
     const int from = ClusterStart(std::max(0, end - letters));
-    QTextLayout back(DisplayText(QStringView(text_).mid(from, end - from)), font(), this);
-    back.setTextOption(LineOption());
-    back.beginLayout();
-    const QTextLine line = back.createLine();
-    back.endLayout();
+    const auto back = LayOutLine(from, end);
+    const QTextLine line = back->lineAt(0);
     const qreal total = line.cursorToX(end - from);
     if (total <= width) {
       if (from == 0) return 0;
@@ -419,7 +425,7 @@ int OutputField::StartForRightEdge(int end, qreal width) const {
       continue;
     }
     int at = line.xToCursor(total - width, QTextLine::CursorBetweenCharacters);
-    while (at < end - from && line.cursorToX(at) < total - width) at = back.nextCursorPosition(at);
+    while (at < end - from && line.cursorToX(at) < total - width) at = back->nextCursorPosition(at);
     return from + at;
   }
 }

@@ -103,12 +103,18 @@ class OutputField : public QWidget {
   int CaretWidth() const;
   QPointF ViewOrigin() const;
 
-  // Cursor motion, worked out on the letters around pos only.
+  // Cursor motion, worked out on the letters around pos only (the layout of
+  // text_ from *from to context letters past pos; nothing is shaped).
+  std::unique_ptr<QTextLayout> Around(int pos, int context, int* from) const;
   int Step(int pos, QTextLayout::CursorMode mode, bool forward) const;
   int ClusterStart(int pos) const;
   int Target(Motion motion) const;
   int WordEnd(int pos) const;
 
+  // How many letters to lay out to fill width pixels, at a first guess.
+  int LettersFor(qreal width) const;
+  // text_[from, to) laid out as one line, as it is shown.
+  std::unique_ptr<QTextLayout> LayOutLine(int from, int to) const;
   // The laid-out stretch [first_, viewEnd_), made when first needed.
   void LayOutView() const;
   void InvalidateView();
