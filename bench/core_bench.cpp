@@ -31,7 +31,7 @@
 #include "bench_inputs.h"
 #include "japanese/japanese.h"
 #include "pipeline/convert_thai.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 #include "pipeline/word_lists.h"
 
 namespace quorvel::bench {

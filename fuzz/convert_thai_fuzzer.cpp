@@ -18,7 +18,7 @@
 
 #include "fuzz_support.h"
 #include "pipeline/convert_thai.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 #include "pipeline/word_lists.h"
 #include "plain_reading.h"  // tests/core: the file-order reading the indexes stand for
 
@@ -44,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (input.flags & 0x40) PreparePreSegment(lists);
 
   ThaiOptions opts;
-  opts.N_Flg = input.flags & 0x01;
-  opts.No_Arrow_Flg = input.flags & 0x02;
-  opts.No_Bar_Flg = input.flags & 0x04;
-  opts.Yoko_Flg = input.flags & 0x08;
-  opts.Tsu_Flg = input.flags & 0x10;
+  opts.ngFinalAsN = input.flags & 0x01;
+  opts.toneArrows = (input.flags & 0x02) == 0;
+  opts.keepUnderbars = (input.flags & 0x04) == 0;
+  opts.typeB = input.flags & 0x08;
+  opts.shortStopKana = input.flags & 0x10;
 
   const Text text = DecodeUtf16Le(input.parts[2]);
   SyllableTable table;

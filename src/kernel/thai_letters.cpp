@@ -14,7 +14,7 @@ struct ConsonantRow {
   int cls;
   TextView initial;
   TextView finalA;  // final sound, A-type transcription
-  TextView finalB;  // final sound under Yoko_Flg
+  TextView finalB;  // final sound under typeB
   bool canClose;    // may stand first in an IsSyllableFinal pair
   bool stopFinal;
 };
@@ -160,7 +160,7 @@ bool IsLeadingHPair(TextView pair) {
 TextView FinalPhonetic(TextView s, const ThaiOptions& opts) {
   const ConsonantRow* row = s.empty() ? nullptr : RowOf(s[0]);
   if (row == nullptr) return {};
-  return opts.Yoko_Flg ? row->finalB : row->finalA;
+  return opts.typeB ? row->finalB : row->finalA;
 }
 
 bool IsKaranConsonant(TextView pair) {

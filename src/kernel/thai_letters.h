@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kernel/options.h"
-#include "kernel/text.h"
+#include "text/text.h"
 
 namespace quorvel {
 
@@ -19,7 +19,7 @@ int ConsonantClass(char16_t c);     // ConsonantClassCode; 0 outside the table, 
 TextView InitialPhonetic(char16_t c);  // empty for non-consonants
 TextView ClusterPhonetic(TextView pair);  // 15 true clusters and 8 ห-led pairs, else empty
 bool IsLeadingHPair(TextView pair);       // one of the 8 ห-led pairs
-TextView FinalPhonetic(TextView s, const ThaiOptions& opts);  // first letter; B column under Yoko_Flg
+TextView FinalPhonetic(TextView s, const ThaiOptions& opts);  // first letter; B column under typeB
 
 bool IsKaranConsonant(TextView pair);    // consonant followed by ์
 bool IsSyllableFinal(TextView pair);     // first letter can close, second no following sign or mark

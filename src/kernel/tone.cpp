@@ -70,7 +70,7 @@ int ComputeTone(TextView initial, int mark, int kind, const ClassCarry& carry) {
 ToneSign ToneSigns(int tone, const ThaiOptions& opts) {
   if (tone < 0 || tone >= static_cast<int>(kSigns.size())) return {};
   const SignRow& row = kSigns[static_cast<size_t>(tone)];
-  return {row.diacritic, opts.No_Arrow_Flg ? TextView{} : row.arrow};
+  return {row.diacritic, opts.toneArrows ? row.arrow : TextView{}};
 }
 
 }  // namespace quorvel

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "kernel/options.h"
-#include "kernel/text.h"
+#include "text/text.h"
 
 namespace quorvel {
 
@@ -12,7 +12,7 @@ int ComputeTone(TextView initial, int mark, int kind, const ClassCarry& carry);
 
 struct ToneSign {
   TextView diacritic;  // combining mark for the phonetic text
-  TextView arrow;      // "_" "↘" "¯" "↗" for the katakana text; empty under No_Arrow_Flg
+  TextView arrow;      // "_" "↘" "¯" "↗" for the katakana text; empty without toneArrows
 };
 ToneSign ToneSigns(int tone, const ThaiOptions& opts);
 

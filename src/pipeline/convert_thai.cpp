@@ -31,7 +31,7 @@ class ConversionLines final : public RowSink {
   void Finish(ThaiConversion& result, const ThaiOptions& opts) {
     result.syllables = thai_.Finish();
     result.phonetic = phonetic_.Finish();
-    if (opts.No_Bar_Flg) result.phonetic = StripUnderbars(std::move(result.phonetic));
+    if (!opts.keepUnderbars) result.phonetic = StripUnderbars(std::move(result.phonetic));
     result.katakana = katakana_.Finish();
     result.rules = rules_.Finish();
   }
@@ -68,14 +68,6 @@ ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const Tha
   }
   lines.Finish(result, opts);
   return result;
-}
-
-Text TrimControlAndBlanks(TextView text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && text[begin] <= 0x0020) ++begin;
-  while (end > begin && text[end - 1] <= 0x0020) --end;
-  return Text(text.substr(begin, end - begin));
 }
 
 }  // namespace quorvel

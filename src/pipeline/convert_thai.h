@@ -3,9 +3,10 @@
 #pragma once
 
 #include "kernel/options.h"
-#include "kernel/text.h"
-#include "pipeline/syllable_table.h"
+#include "text/text.h"
+#include "pipeline/line_joiners.h"
 #include "pipeline/word_lists.h"
+#include "text/trim.h"
 
 namespace quorvel {
 
@@ -21,8 +22,5 @@ struct ThaiConversion {
 // pre-segmented text is returned. rowsOut, when given, receives the table.
 ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const ThaiOptions& opts,
                            SyllableTable* rowsOut = nullptr);
-
-// Removes leading and trailing characters of code U+0020 or less.
-Text TrimControlAndBlanks(TextView text);
 
 }  // namespace quorvel

@@ -7,9 +7,9 @@
 #include <utility>
 #include <variant>
 
-#include "pipeline/replace_all.h"
-#include "pipeline/text_file.h"
-#include "scanner/word_trie.h"
+#include "text/replace_all.h"
+#include "text/text_file.h"
+#include "text/word_trie.h"
 
 namespace quorvel {
 
@@ -274,7 +274,7 @@ ThaiWordListsLoad LoadThaiWordLists(const std::filesystem::path& tdataFolder,
       if (!line.empty()) load.lists.fixedCutWords.push_back(std::move(line));
   }
   lines.clear();
-  const char16_t* exceptionFile = opts.Yoko_Flg ? kExceptionFileB : kExceptionFileA;
+  const char16_t* exceptionFile = opts.typeB ? kExceptionFileB : kExceptionFileA;
   if (ReadList(tdataFolder / exceptionFile, kExceptionMissingMessage, load, lines)) {
     load.lists.exceptionPresent = true;
     load.lists.exceptions = ExceptionList::FromLines(lines);

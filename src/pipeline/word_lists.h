@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kernel/options.h"
-#include "kernel/text.h"
+#include "text/text.h"
 #include "scanner/exception_match.h"
 
 namespace quorvel {
@@ -39,7 +39,7 @@ struct ThaiWordListsLoad {
   std::string error;           // non-empty: a file exists but could not be read
 };
 
-// Reads special2.txt and special1A.txt (special1B.txt under Yoko_Flg) from
+// Reads special2.txt and special1A.txt (special1B.txt under typeB) from
 // the tdata folder.
 ThaiWordListsLoad LoadThaiWordLists(const std::filesystem::path& tdataFolder,
                                     const ThaiOptions& opts);

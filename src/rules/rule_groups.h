@@ -1,7 +1,7 @@
 // The syllable rule groups, tried by the scanner at steps 8 to 12 of a pass.
 #pragma once
 
-#include "scanner/scan_context.h"
+#include "rules/scan_context.h"
 
 namespace quorvel {
 

@@ -34,8 +34,8 @@
 #include <span>
 #include <string_view>
 
-#include "kernel/text.h"
-#include "scanner/scan_context.h"
+#include "text/text.h"
+#include "rules/scan_context.h"
 
 namespace quorvel::rules {
 

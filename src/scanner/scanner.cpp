@@ -3,8 +3,8 @@
 #include "kernel/numerals.h"
 #include "kernel/thai_letters.h"
 #include "rules/rule_groups.h"
-#include "scanner/scan_context.h"
-#include "scanner/special_words.h"
+#include "rules/scan_context.h"
+#include "rules/special_words.h"
 
 namespace quorvel {
 

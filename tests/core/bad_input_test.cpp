@@ -26,7 +26,7 @@
 #include "cli_test_support.h"
 #include "japanese/japanese.h"
 #include "pipeline/convert_thai.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 #include "pipeline/word_lists.h"
 #include "pipeline_test_support.h"
 #include "shell/settings.h"

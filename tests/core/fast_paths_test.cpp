@@ -10,8 +10,8 @@
 
 #include "kernel/thai_letters.h"
 #include "pipeline/convert_thai.h"
-#include "pipeline/replace_all.h"
-#include "pipeline/text_file.h"
+#include "text/replace_all.h"
+#include "text/text_file.h"
 #include "pipeline/word_lists.h"
 #include "plain_reading.h"
 #include "scanner/exception_match.h"
@@ -181,7 +181,7 @@ TEST(FastPaths, LinesJoinedAsTheRowsComeMatchTheKeptTable) {
     lists.exceptionPresent = true;
     lists.exceptions = exceptions;
     ThaiOptions opts;
-    opts.No_Bar_Flg = g.Below(2) == 0;
+    opts.keepUnderbars = g.Below(2) != 0;
     const Text text = g.Word(kLetters, 30, false);
     SyllableTable table;
     const ThaiConversion kept = ConvertThai(text, lists, opts, &table);

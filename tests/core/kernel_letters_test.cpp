@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/thai_letters.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 const ThaiOptions kA{};
 const ThaiOptions kB = [] {
   ThaiOptions o;
-  o.Yoko_Flg = true;
+  o.typeB = true;
   return o;
 }();
 

@@ -2,7 +2,7 @@
 
 #include "kernel/phonetic_code.h"
 #include "kernel/tone.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 namespace {
@@ -68,7 +68,7 @@ TEST(KernelTone, ToneSigns) {
       {6, u"", u""},           {-1, u"", u""},
   };
   ThaiOptions noArrow;
-  noArrow.No_Arrow_Flg = true;
+  noArrow.toneArrows = false;
   for (const auto& c : cases) {
     const ToneSign plain = ToneSigns(c.tone, ThaiOptions{});
     EXPECT_EQ(plain.diacritic, TextView(c.diacritic)) << c.tone;
@@ -82,7 +82,7 @@ TEST(KernelTone, ToneSigns) {
 TEST(KernelPhoneticCode, CodeToIpaReadsTheFirstCharacterOnly) {
   struct Case {
     const char16_t* token;
-    const char16_t *a, *b;  // without / with Yoko_Flg
+    const char16_t *a, *b;  // without / with typeB
   };
   const Case cases[] = {
       {u"U", u"ɯ", u"ʉ"},         {u"UU", u"ɯ", u"ʉ"},        {u"E", u"ɛ", u"ɛ"},
@@ -93,7 +93,7 @@ TEST(KernelPhoneticCode, CodeToIpaReadsTheFirstCharacterOnly) {
       {u"e", u"", u""},           {u"", u"", u""},            {u"xE", u"", u""},
   };
   ThaiOptions yoko;
-  yoko.Yoko_Flg = true;
+  yoko.typeB = true;
   for (const auto& c : cases) {
     EXPECT_EQ(CodeToIpa(c.token, ThaiOptions{}), TextView(c.a)) << TextToUtf8(c.token);
     EXPECT_EQ(CodeToIpa(c.token, yoko), TextView(c.b)) << TextToUtf8(c.token);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "pipeline/convert_thai.h"
-#include "pipeline/syllable_table.h"
-#include "pipeline/text_file.h"
+#include "rules/syllable_table.h"
+#include "text/text_file.h"
 #include "pipeline/word_lists.h"
 #include "pipeline_test_support.h"
 
@@ -151,7 +151,7 @@ TEST(WordLists, LoadsBothListsAndKeepsTheirOrder) {
   EXPECT_EQ(rows[2].phonetic, u"x, y");
 
   ThaiOptions yoko;
-  yoko.Yoko_Flg = true;
+  yoko.typeB = true;
   const ThaiWordListsLoad b = LoadThaiWordLists(data.Path(), yoko);
   ASSERT_EQ(b.lists.exceptions.Rows().size(), 1u);
   EXPECT_EQ(b.lists.exceptions.Rows()[0].phonetic, u"saai");  // file without mark
@@ -214,7 +214,7 @@ TEST(ConvertThai, FiveLinesEndToEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ThaiOptions opts;
-    opts.No_Bar_Flg = !c.keepBars;
+    opts.keepUnderbars = c.keepBars;
     const ThaiConversion r = ConvertThai(c.input, lists, opts);
     EXPECT_EQ(TextToUtf8(r.presegmented), TextToUtf8(c.presegmented));
     EXPECT_EQ(TextToUtf8(r.syllables), TextToUtf8(c.syllables));

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "kernel/text.h"
+#include "text/text.h"
 #include "kernel/thai_letters.h"
-#include "pipeline/replace_all.h"
+#include "text/replace_all.h"
 #include "pipeline/word_lists.h"
 #include "scanner/exception_match.h"
 

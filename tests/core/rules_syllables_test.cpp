@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kernel/thai_letters.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 #include "rules/rule_groups.h"
 
 namespace quorvel {
@@ -159,7 +159,7 @@ TEST(SyllableRules, ConsonantWithRoHasFixedReadingsInTheSingleFormOnly) {
   // The fixed arrow stays when arrows are off.
   ExpectReadings({{u"ขร", {{196, u"ขร", u"khɔ\u030Cɔn", u"コォーン↗"}}},
                   {u"สร", {{196, u"สร", u"sɔ\u030Cɔn", u"ソォーン↗"}}}},
-                 ThaiOptions{.No_Arrow_Flg = true});
+                 ThaiOptions{.toneArrows = false});
 }
 
 TEST(SyllableRules, YokoFlgChangesGlidesAndCloseBackVowelButNotKatakana) {
@@ -173,7 +173,7 @@ TEST(SyllableRules, YokoFlgChangesGlidesAndCloseBackVowelButNotKatakana) {
           {u"กล้วย", {{129, u"กล้วย", u"klu\u0302ːai", u"グルーアイ↘"}}},
           {u"คิว", {{152, u"คิว", u"khiu", u"キウ"}}},  // ิว is written u, not FP(ว)
       },
-      ThaiOptions{.Yoko_Flg = true});
+      ThaiOptions{.typeB = true});
 }
 
 TEST(SyllableRules, KatakanaOptions) {
@@ -183,17 +183,17 @@ TEST(SyllableRules, KatakanaOptions) {
        {u"แข็ง", {{20, u"แข็ง", u"khɛ\u030Cŋ", u"ケェング↗"}}},
        {u"เงิน", {{66, u"เงิน", u"ŋəən", u"ングーン"}}},
        {u"โรงเรียน", {{12, u"โรง", u"rooŋ", u"ローング"}, {50, u"เรียน", u"riːan", u"リィーアン"}}}},
-      ThaiOptions{.N_Flg = false});
+      ThaiOptions{.ngFinalAsN = false});
   ExpectReadings({{u"ข้าง", {{118, u"ข้าง", u"kha\u0302aŋ", u"カーング"}}}},
-                 ThaiOptions{.N_Flg = false, .No_Arrow_Flg = true});
+                 ThaiOptions{.ngFinalAsN = false, .toneArrows = false});
   ExpectReadings({{u"ข้าง", {{118, u"ข้าง", u"kha\u0302aŋ", u"カーン"}}},
                   {u"ไก่", {{2, u"ไก่", u"ka\u0300y", u"ガイ"}}}},
-                 ThaiOptions{.No_Arrow_Flg = true});
-  // Tsu_Flg shortens only ーック and ーップ.
+                 ThaiOptions{.toneArrows = false});
+  // shortStopKana shortens only ーック and ーップ.
   ExpectReadings({{u"ปาก", {{160, u"ปาก", u"pa\u0300ak", u"パーク_"}}},
                   {u"พูด", {{132, u"พูด", u"phu\u0302ut", u"プーッ↘"}}},
                   {u"ก็อก", {{128, u"ก็อก", u"kɔ\u0300k", u"ゴォック_"}}}},
-                 ThaiOptions{.Tsu_Flg = true});
+                 ThaiOptions{.shortStopKana = true});
 }
 
 TEST(SyllableRules, ClassCarryRaisesASonorantInitialAndIsLeftSet) {

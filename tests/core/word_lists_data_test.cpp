@@ -19,8 +19,8 @@
 #include "commands.h"
 #include "kernel/katakana.h"
 #include "kernel/thai_letters.h"
-#include "pipeline/comma_text.h"
-#include "pipeline/text_file.h"
+#include "text/comma_text.h"
+#include "text/text_file.h"
 #include "pipeline/word_lists.h"
 
 namespace quorvel {
@@ -153,7 +153,7 @@ std::vector<Row> ExceptionRows(const char16_t* fileName) {
 TEST(ShippedWordLists, LoadWithTheProgramsOwnLoader) {
   for (const bool yoko : {false, true}) {
     ThaiOptions opts;
-    opts.Yoko_Flg = yoko;
+    opts.typeB = yoko;
     const ThaiWordListsLoad load = LoadThaiWordLists(kTdata, opts);
     EXPECT_TRUE(load.error.empty()) << load.error;
     EXPECT_TRUE(load.warnings.empty());
@@ -193,8 +193,8 @@ TEST(ShippedWordLists, AreStoredAsUtf16WithMarkAndCrLf) {
 TEST(ShippedWordLists, ExceptionRowsAreWellFormed) {
   const std::vector<Row> rows = ExceptionRows(kExceptionFileA);
   ThaiOptions plain;
-  plain.N_Flg = false;  // the stored katakana is the N_Flg-off form, rewritten at run time
-  plain.Tsu_Flg = false;
+  plain.ngFinalAsN = false;  // the stored katakana is the ngFinalAsN-off form, rewritten at run time
+  plain.shortStopKana = false;
   std::vector<Text> seen;
   for (const Row& row : rows) {
     ASSERT_EQ(row.fields.size(), 4u);

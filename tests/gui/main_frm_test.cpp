@@ -229,7 +229,7 @@ class MainFrmTest : public QObject {
 
     // The check box reaches the next conversion at once.
     Click(Get<QCheckBox>("CheckBox4"));
-    QVERIFY(!window_->CurrentSettings().No_Bar_Flg);
+    QVERIFY(window_->CurrentSettings().options.thai.keepUnderbars);
     Click(Speed(2));
     QCOMPARE(Output(3)->text(), QStringLiteral("sa_baay"));
 

@@ -1,6 +1,6 @@
 // Rules 1 to 4: syllables written with ไ (U+0E44) or ใ (U+0E43) before the initial. Both
 // letters read alike, as a + the glide y; the katakana final is always "y" (イ), whatever
-// Yoko_Flg makes of the phonetic.
+// typeB makes of the phonetic.
 #include "rules/rule_table.h"
 
 namespace quorvel::rules {

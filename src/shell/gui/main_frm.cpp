@@ -378,14 +378,12 @@ void TMainFrm::ConnectHandlers() {
   connect(Edit1, &QLineEdit::textChanged, this, &TMainFrm::Edit1Change);
 
   // CheckBox1Click .. CheckBox7Click: the bound flag follows the box.
-  const std::pair<QCheckBox*, bool Settings::*> flags[] = {
-      {CheckBox1, &Settings::N_Flg},        {CheckBox2, &Settings::AO_Flg},
-      {CheckBox3, &Settings::No_Arrow_Flg}, {CheckBox4, &Settings::No_Bar_Flg},
-      {CheckBox5, &Settings::Yoko_Flg},     {CheckBox6, &Settings::Tsu_Flg},
-      {CheckBox7, &Settings::Official_Flg},
-  };
-  for (const auto& [box, flag] : flags)
-    connect(box, &QCheckBox::clicked, this, [this, flag](bool checked) { settings_.*flag = checked; });
+  const auto rows = OptionTable();
+  QCheckBox* const boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4,
+                              CheckBox5, CheckBox6, CheckBox7};
+  for (size_t i = 0; i < rows.size(); ++i)
+    connect(boxes[i], &QCheckBox::clicked, this,
+            [this, row = &rows[i]](bool checked) { row->SetOn(settings_.options, checked); });
 }
 
 void TMainFrm::InitControls() {
@@ -423,19 +421,19 @@ void TMainFrm::InitControls() {
   RichEdit1->setFont(PointFont(ipa, settings_.SubFontSize));
 
   CheckBox1->setToolTip(QStringLiteral("加えてng音の頭子音カナをガ行にします"));
-  CheckBox1->setChecked(settings_.N_Flg);
-  CheckBox2->setChecked(settings_.AO_Flg);
-  CheckBox3->setChecked(settings_.No_Arrow_Flg);
-  CheckBox4->setChecked(settings_.No_Bar_Flg);
+  CheckBox1->setChecked(OptionTable()[0].IsOn(settings_.options));
+  CheckBox2->setChecked(OptionTable()[1].IsOn(settings_.options));
+  CheckBox3->setChecked(OptionTable()[2].IsOn(settings_.options));
+  CheckBox4->setChecked(OptionTable()[3].IsOn(settings_.options));
   CheckBox5->setText(QStringLiteral("発音記号のBタイプ（y→i, w→o, ɯ→ʉ）を用いる"));
   CheckBox5->adjustSize();
-  CheckBox5->setChecked(settings_.Yoko_Flg);
-  CheckBox6->setChecked(settings_.Tsu_Flg);
+  CheckBox5->setChecked(OptionTable()[4].IsOn(settings_.options));
+  CheckBox6->setChecked(OptionTable()[5].IsOn(settings_.options));
   CheckBox7->setToolTip(QStringLiteral(
       "タイ王立学術院の表記法のとおりに綴ります：語頭の k・t・p・ch を有気音（ค・ท・พ・ช）に、"
       "g を語頭で ก・語中で ง に、語中の開音節の母音を長く・語末を短くし、「ん」「っ」の綴りを"
       "次の音から決めます。長音化のオプションは不要になります"));
-  CheckBox7->setChecked(settings_.Official_Flg);
+  CheckBox7->setChecked(OptionTable()[6].IsOn(settings_.options));
 
   QFont small = Label21->font();
   small.setPointSize(8);
@@ -632,7 +630,7 @@ void TMainFrm::SpeedButton2Click() {
   Guarded([this] {
     const Text input = TrimControlAndBlanks(ToText(Edit1->text()));
     if (input.empty()) return;
-    const ThaiOptions options = settings_.Thai();
+    const ThaiOptions options = settings_.options.thai;
     // The word lists are read afresh at every press: an edited list counts at once.
     const ThaiWordListsLoad load = LoadThaiWordLists(paths_.tdataFolder, options);
     for (const Text& warning : load.warnings) desktop_.Warning(this, ToQ(warning));
@@ -681,7 +679,7 @@ void TMainFrm::SpeedButton6Click() {
 
 void TMainFrm::SpeedButton7Click() {
   RunJapaneseStep(Edit9, [this] {
-    return RomajiToPhonetic(ToText(Edit8->text()), paths_.japanese, settings_.Japanese());
+    return RomajiToPhonetic(ToText(Edit8->text()), paths_.japanese, settings_.options.japanese);
   });
 }
 

@@ -1,4 +1,4 @@
-#include "pipeline/replace_all.h"
+#include "text/replace_all.h"
 
 namespace quorvel {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/text.h"
+#include "text/text.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "kernel/text.h"
+#include "text/text.h"
 
 namespace quorvel {
 

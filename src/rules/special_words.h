@@ -1,7 +1,7 @@
 // Special words 197..199 (ก็, บ่, ฤๅ) and lone consonants 200..242.
 #pragma once
 
-#include "scanner/scan_context.h"
+#include "rules/scan_context.h"
 
 namespace quorvel {
 

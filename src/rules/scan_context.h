@@ -2,8 +2,8 @@
 #pragma once
 
 #include "kernel/options.h"
-#include "kernel/text.h"
-#include "pipeline/syllable_table.h"
+#include "text/text.h"
+#include "rules/syllable_table.h"
 
 namespace quorvel {
 

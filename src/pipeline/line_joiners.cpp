@@ -1,49 +1,12 @@
-#include "pipeline/syllable_table.h"
+#include "pipeline/line_joiners.h"
 
 #include <charconv>
 #include <iterator>
 
 #include "kernel/thai_letters.h"
+#include "text/trim.h"
 
 namespace quorvel {
-
-void SyllableTable::AddSyllable(int rule, TextView thai, TextView phonetic, TextView katakana) {
-  if (sink_ == nullptr || rows_.empty()) {
-    rows_.push_back({rule, Text(thai), Text(phonetic), Text(katakana)});
-    return;
-  }
-  // The last row is final once another comes: handed over, and its storage
-  // used again for the new one.
-  sink_->Take(rows_.back());
-  SyllableRow& row = rows_.back();
-  row.rule = rule;
-  row.thai.assign(thai);
-  row.phonetic.assign(phonetic);
-  row.katakana.assign(katakana);
-}
-
-void SyllableTable::RepeatLastSyllable(int rule) {
-  if (rows_.empty()) return;
-  if (sink_ != nullptr) {
-    sink_->Take(rows_.back());  // the repeated row keeps the last row's cells
-    rows_.back().rule = rule;
-    return;
-  }
-  SyllableRow copy = rows_.back();
-  copy.rule = rule;
-  rows_.push_back(std::move(copy));
-}
-
-void SyllableTable::AppendToLastThai(TextView text) {
-  if (rows_.empty()) return;
-  rows_.back().thai.append(text);
-}
-
-void SyllableTable::Finish() {
-  if (sink_ == nullptr || rows_.empty()) return;
-  sink_->Take(rows_.back());
-  rows_.clear();
-}
 
 namespace {
 
@@ -60,8 +23,6 @@ const Text& Cell(const SyllableRow& row, Column column) {
 }
 
 bool IsSingleAscii(TextView cell) { return cell.size() == 1 && IsPrintableAscii(cell[0]); }
-
-bool IsBlankOrControl(char16_t c) { return c <= 0x0020; }
 
 void TrimTrailing(Text& line) {
   while (!line.empty() && IsBlankOrControl(line.back())) line.pop_back();
@@ -89,11 +50,7 @@ void ColumnJoiner::Take(const SyllableRow& row) {
 }
 
 Text ColumnJoiner::Finish() {
-  // TrimControlAndBlanks, in place.
-  TrimTrailing(line_);
-  size_t begin = 0;
-  while (begin < line_.size() && IsBlankOrControl(line_[begin])) ++begin;
-  line_.erase(0, begin);
+  TrimControlAndBlanksInPlace(line_);
   return std::move(line_);
 }
 

@@ -1,4 +1,4 @@
-#include "scanner/word_trie.h"
+#include "text/word_trie.h"
 
 #include <algorithm>
 

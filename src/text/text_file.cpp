@@ -1,4 +1,4 @@
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>

@@ -1,4 +1,4 @@
-#include "pipeline/comma_text.h"
+#include "text/comma_text.h"
 
 namespace quorvel {
 

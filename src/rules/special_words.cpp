@@ -1,4 +1,4 @@
-#include "scanner/special_words.h"
+#include "rules/special_words.h"
 
 #include "kernel/phonetic_code.h"
 #include "kernel/tone.h"
@@ -8,7 +8,7 @@ namespace quorvel {
 namespace {
 
 // Phonetic cells are written as templates: the code letters E O U W ? : and
-// the tone digits 2..5 stand for their IPA (CodeToIpa, so U follows Yoko_Flg);
+// the tone digits 2..5 stand for their IPA (CodeToIpa, so U follows typeB);
 // every other letter stands for itself.
 bool IsCodeLetter(char16_t c) { return TextView(u"EOUW?:2345").find(c) != TextView::npos; }
 
@@ -25,7 +25,7 @@ Text RenderPhonetic(TextView pattern, const ThaiOptions& opts) {
 }
 
 // arrowTone 0: the katakana is fixed text (any arrow in it stays under
-// No_Arrow_Flg); otherwise the arrow of that tone (ToneSigns) is appended.
+// without toneArrows); otherwise the arrow of that tone (ToneSigns) is appended.
 Text RenderKana(TextView kana, int arrowTone, const ThaiOptions& opts) {
   Text out(kana);
   if (arrowTone != 0) out.append(ToneSigns(arrowTone, opts).arrow);

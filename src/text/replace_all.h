@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/text.h"
+#include "text/text.h"
 
 namespace quorvel {
 
