@@ -1,5 +1,7 @@
 // The copy-font dialog on its own: its lists, what it opens on, and what OK
 // hands back for each kind of typed value.
+#include "shell/gui/font_dialog.h"
+
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -7,7 +9,6 @@
 #include <QPushButton>
 
 #include "gui_test_support.h"
-#include "shell/gui/font_dialog.h"
 
 namespace quorvel::test {
 

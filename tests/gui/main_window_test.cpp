@@ -55,10 +55,9 @@ class MainWindowTest : public QObject {
   QWidget* Field(int n) const {
     const ThaiPage& t = Thai();
     const JapanesePage& j = Japanese();
-    QWidget* const fields[] = {t.Input(),        t.Syllables(),    t.Phonetic(),
-                               t.Katakana(),     t.RuleNumbers(),  t.Presegmented(),
-                               j.KanaInput(),    j.RomajiField(),  j.PhoneticField(),
-                               j.ThaiField()};
+    QWidget* const fields[] = {t.Input(),         t.Syllables(),    t.Phonetic(),  t.Katakana(),
+                               t.RuleNumbers(),   t.Presegmented(), j.KanaInput(), j.RomajiField(),
+                               j.PhoneticField(), j.ThaiField()};
     return fields[n - 1];
   }
   OutputField* Output(int n) const { return qobject_cast<OutputField*>(Field(n)); }
@@ -114,10 +113,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.focusWidget(), Thai().Input());
     QCOMPARE(window_->Counter()->text(), QStringLiteral("0文字"));
     QCOMPARE(Thai().FontButton()->text(), QStringLiteral("12"));
-    QCOMPARE(Thai().FontButton()->toolTip(), QStringLiteral("発音記号の転送時の文字サイズを変更できます"));
+    QCOMPARE(Thai().FontButton()->toolTip(),
+             QStringLiteral("発音記号の転送時の文字サイズを変更できます"));
     const std::pair<bool Settings::*, bool> ticked[] = {
-        {&Settings::N_Flg, true},       {&Settings::AO_Flg, false},  {&Settings::No_Arrow_Flg, false},
-        {&Settings::No_Bar_Flg, true},  {&Settings::Yoko_Flg, false}, {&Settings::Tsu_Flg, false}};
+        {&Settings::N_Flg, true},         {&Settings::AO_Flg, false},
+        {&Settings::No_Arrow_Flg, false}, {&Settings::No_Bar_Flg, true},
+        {&Settings::Yoko_Flg, false},     {&Settings::Tsu_Flg, false}};
     for (const auto& [flag, on] : ticked) QCOMPARE(Box(flag)->isChecked(), on);
     QCOMPARE(Box(&Settings::Yoko_Flg)->text(),
              QStringLiteral("発音記号のBタイプ（y→i, w→o, ɯ→ʉ）を用いる"));
@@ -185,7 +186,8 @@ class MainWindowTest : public QObject {
     window_->activateWindow();  // shortcuts act in the active window
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(Japanese().KanaInput(), Qt::Key_C, Qt::AltModifier);  // the & of "&Clear All"
-    QTRY_VERIFY(Japanese().ThaiField()->text().isEmpty());  // a shortcut clicks the button a moment later
+    // A shortcut clicks the button a moment later.
+    QTRY_VERIFY(Japanese().ThaiField()->text().isEmpty());
     for (int n = 1; n <= 6; ++n) QCOMPARE(Text(n), QStringLiteral("old%1").arg(n));
     for (int n = 7; n <= 10; ++n) QVERIFY(Text(n).isEmpty());
     QCOMPARE(window_->focusWidget(), Japanese().KanaInput());
@@ -209,15 +211,16 @@ class MainWindowTest : public QObject {
 
   void fieldsStretchAndRightButtonsFollowTheWidth() {
     MainWindow& w = Open();
-    const QRect edit1 = Thai().Input()->geometry(), edit5 = Thai().RuleNumbers()->geometry();
-    const QRect doButton = Thai().ConvertButton()->geometry(), exit = window_->ExitButton()->geometry();
-    const QRect label1 = Thai().InputLabel()->geometry();
+    const QRect input = Thai().Input()->geometry(), rules = Thai().RuleNumbers()->geometry();
+    const QRect doButton = Thai().ConvertButton()->geometry(),
+                exit = window_->ExitButton()->geometry();
+    const QRect label = Thai().InputLabel()->geometry();
     w.resize(w.width() + 100, w.height());
-    QCOMPARE(Thai().Input()->geometry(), edit1.adjusted(0, 0, 100, 0));
-    QCOMPARE(Thai().RuleNumbers()->geometry(), edit5.adjusted(0, 0, 100, 0));
+    QCOMPARE(Thai().Input()->geometry(), input.adjusted(0, 0, 100, 0));
+    QCOMPARE(Thai().RuleNumbers()->geometry(), rules.adjusted(0, 0, 100, 0));
     QCOMPARE(Thai().ConvertButton()->geometry(), doButton.translated(100, 0));
     QCOMPARE(window_->ExitButton()->geometry(), exit.translated(100, 0));
-    QCOMPARE(Thai().InputLabel()->geometry(), label1);
+    QCOMPARE(Thai().InputLabel()->geometry(), label);
   }
 
   // ---- Do ! ------------------------------------------------------------------
@@ -355,17 +358,17 @@ class MainWindowTest : public QObject {
     Click(window_->OptionButton());
     QVERIFY(box->isVisible());
     QVERIFY(Japanese().LowerPanel()->rect().contains(box->geometry()));
-    const std::pair<QWidget*, const char*> others[] = {
-        {Box(&Settings::AO_Flg), "lengthening box"},
-        {Japanese().ToneButton(1), "T1"},
-        {Japanese().SilentButton(), "黙音"},
-        {Japanese().ToneLabel(), "tone label"}};
+    const std::pair<QWidget*, const char*> others[] = {{Box(&Settings::AO_Flg), "lengthening box"},
+                                                       {Japanese().ToneButton(1), "T1"},
+                                                       {Japanese().SilentButton(), "黙音"},
+                                                       {Japanese().ToneLabel(), "tone label"}};
     for (const auto& [other, name] : others)
       QVERIFY2(!box->geometry().intersects(other->geometry()), name);
 
     Japanese().RomajiField()->setText(QStringLiteral("ka na ta"));
     Click(Japanese().RomajiToPhoneticButton());
-    QCOMPARE(Japanese().PhoneticField()->text(), QStringLiteral("khaa naa ta"));  // not lengthened twice
+    QCOMPARE(Japanese().PhoneticField()->text(),
+             QStringLiteral("khaa naa ta"));  // not lengthened twice
     Click(Japanese().PhoneticToThaiButton());
     QCOMPARE(Japanese().ThaiField()->text(), QStringLiteral("คานาตะ"));
 
@@ -459,7 +462,8 @@ class MainWindowTest : public QObject {
     Japanese().KanaInput()->setFocus();
     Japanese().ThaiField()->setSelection(2, 1);  // the X
     Click(button);
-    QCOMPARE(Japanese().ThaiField()->text(), QStringLiteral("กา") + inserted + QStringLiteral("นา"));
+    QCOMPARE(Japanese().ThaiField()->text(),
+             QStringLiteral("กา") + inserted + QStringLiteral("นา"));
     QCOMPARE(Japanese().ThaiField()->cursorPosition(), 2 + inserted.size());
     QCOMPARE(window_->focusWidget(), Japanese().ThaiField());
     // Nothing selected: inserted at the caret.
@@ -498,8 +502,7 @@ class MainWindowTest : public QObject {
   void plainCopiesOfKatakanaAndThai() {
     QFETCH(int, field);
     Open();
-    QToolButton* button =
-        field == 4 ? Thai().CopyKatakanaButton() : Japanese().CopyThaiButton();
+    QToolButton* button = field == 4 ? Thai().CopyKatakanaButton() : Japanese().CopyThaiButton();
     Pages()->setCurrentIndex(field == 4 ? 0 : 1);
     SetText(field, QStringLiteral("サバーイ_ สบาย"));
     Click(button);

@@ -4,9 +4,9 @@
 // lines go as plain text.
 #pragma once
 
+#include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
-#include <QClipboard>
 #include <QPoint>
 #include <QString>
 

@@ -38,8 +38,8 @@ constexpr char16_t kSilentMark[] = u"\u0E23\u0E4C";             // ร์
 
 }  // namespace
 
-JapanesePage::JapanesePage(Settings& settings, const DataPaths& paths,
-                           const FailureReport& report, QWidget* parent)
+JapanesePage::JapanesePage(Settings& settings, const DataPaths& paths, const FailureReport& report,
+                           QWidget* parent)
     : QWidget(parent), settings_(settings), paths_(paths), report_(report) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -84,7 +84,8 @@ void JapanesePage::BuildUpperPanel(PanelBuilder& panel) {
 void JapanesePage::BuildLowerPanel(PanelBuilder& panel) {
   using enum Anchor;
   panel.Label(u"使用法：", {8, 8});
-  panel.Label(u"１．ひらがな欄に日本語を入れ、3度エンターキーを押すとタイ文字に変換されます", {66, 8});
+  panel.Label(u"１．ひらがな欄に日本語を入れ、3度エンターキーを押すとタイ文字に変換されます",
+              {66, 8});
   panel.Label(u"２．助詞「は」「へ」の直後は、１文字スペースを開けて下さい。[wa][e]になります",
               {66, 34});
   panel.Label(u"３．長母音化[a→aa]や有気音化[h]を加える)等の調整は、発音記号欄で行って下さい",
@@ -130,7 +131,8 @@ void JapanesePage::SetFonts() {
   phoneticField_->setFont(PointFont(ipa, 12));
   thaiField_->setFont(PointFont(QString::fromUtf16(kThaiFontName), 14));
   kanaInput_->SetInputMethodOn(true);
-  for (EditField* field : {romajiField_, phoneticField_, thaiField_}) field->SetInputMethodOn(false);
+  for (EditField* field : {romajiField_, phoneticField_, thaiField_})
+    field->SetInputMethodOn(false);
 }
 
 void JapanesePage::FocusInput() { kanaInput_->setFocus(); }
@@ -157,8 +159,9 @@ void JapanesePage::RunStep(EditField* target, const std::function<StepResult()>&
 
 void JapanesePage::KanaToRomaji() {
   RunStep(romajiField_, [this] {
-    return quorvel::KanaToRomaji(ToText(kanaInput_->text()), paths_.japanese,
-                                 [this](const Text& message) { return report_.Question(ToQ(message)); });
+    return quorvel::KanaToRomaji(
+        ToText(kanaInput_->text()), paths_.japanese,
+        [this](const Text& message) { return report_.Question(ToQ(message)); });
   });
 }
 

@@ -109,8 +109,8 @@ int MainWindow::ClientHeightFor(int outerHeight) const {
 // Width 650 and the compact height (expanded when "Option" is down), at the
 // saved place or centred.
 void MainWindow::PlaceWindow() {
-  const int clientHeight = optionButton_->isChecked() ? ClientHeightFor(kExpandedOuterHeight)
-                                                      : CompactClientHeight();
+  const int clientHeight =
+      optionButton_->isChecked() ? ClientHeightFor(kExpandedOuterHeight) : CompactClientHeight();
   placement_->Place({settings_.MainLeft, settings_.MainTop}, clientHeight);
 }
 
@@ -173,8 +173,8 @@ void MainWindow::SaveSettingsOnClose() {
   // Without a system folder the warning came at start-up already.
   std::error_code ec;
   if (std::filesystem::is_directory(folders_.systemFolder, ec))
-    desktop_.Warning(this, QStringLiteral("設定を保存できませんでした。\n") +
-                               QString::fromStdString(error));
+    desktop_.Warning(
+        this, QStringLiteral("設定を保存できませんでした。\n") + QString::fromStdString(error));
 }
 
 // ---- Bottom bar ---------------------------------------------------------------

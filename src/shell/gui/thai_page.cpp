@@ -27,7 +27,9 @@ constexpr int kDesignedPageWidth = 626;
 
 constexpr OptionBoxRow kThaiOptionBoxes[] = {
     {&Settings::No_Arrow_Flg, u"カタカナ欄の声調矢印をとる", {16, 96}},
-    {&Settings::N_Flg, u"ng音の末子音カナを「ン」にする", {16, 116},
+    {&Settings::N_Flg,
+     u"ng音の末子音カナを「ン」にする",
+     {16, 116},
      u"加えてng音の頭子音カナをガ行にします"},
     {&Settings::No_Bar_Flg, u"発音記号の中のアンダーバーをとる", {16, 136}},
     {&Settings::Yoko_Flg, u"発音記号のBタイプ（y→i, w→o, ɯ→ʉ）を用いる", {256, 78}},

@@ -55,8 +55,8 @@ void WindowPlacement::Place(QPoint saved, int clientHeight) {
     const QScreen* s = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
     const QRect area = s ? s->geometry() : QRect(0, 0, outerWidth_, 480);
     const int outerHeight = window_->height() + extra.height();
-    MoveFrameTo({area.x() + (area.width() - outerWidth) / 2,
-                 area.y() + (area.height() - outerHeight) / 2});
+    MoveFrameTo(
+        {area.x() + (area.width() - outerWidth) / 2, area.y() + (area.height() - outerHeight) / 2});
   } else {
     MoveFrameTo(saved);
   }
