@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "shell/gui/clipboard_copy.h"
 #include "shell/gui/edit_field.h"
@@ -18,9 +17,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kUpperHeight = 146;
-// The panels are laid out for a page this wide (the window's client width
-// less the tab widget's borders).
-constexpr int kDesignedPageWidth = 626;
 
 constexpr OptionBoxRow kJapaneseOptionBoxes[] = {
     {&Settings::AO_Flg, u"語頭と語中のあ段とお段を長音にする", {20, 112}},
@@ -41,14 +37,9 @@ constexpr char16_t kSilentMark[] = u"\u0E23\u0E4C";             // ร์
 JapanesePage::JapanesePage(Settings& settings, const DataPaths& paths, const FailureReport& report,
                            QWidget* parent)
     : QWidget(parent), settings_(settings), paths_(paths), report_(report) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  upperPanel_ = MakePanel(this, false);
-  upperPanel_->setFixedHeight(kUpperHeight);
-  lowerPanel_ = MakePanel(this, true);
-  layout->addWidget(upperPanel_);
-  layout->addWidget(lowerPanel_, 1);
+  const PagePanels panels = MakePagePanels(this, kUpperHeight);
+  upperPanel_ = panels.upper;
+  lowerPanel_ = panels.lower;
   PanelBuilder upper(upperPanel_, kDesignedPageWidth);
   BuildUpperPanel(upper);
   PanelBuilder lower(lowerPanel_, kDesignedPageWidth);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "shell/gui/anchors.h"
 #include "shell/gui/edit_field.h"
@@ -68,6 +69,17 @@ QFrame* MakePanel(QWidget* parent, bool sunken) {
   auto* panel = new QFrame(parent);
   if (sunken) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   return panel;
+}
+
+PagePanels MakePagePanels(QWidget* page, int upperHeight) {
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  const PagePanels panels{MakePanel(page, false), MakePanel(page, true)};
+  panels.upper->setFixedHeight(upperHeight);
+  layout->addWidget(panels.upper);
+  layout->addWidget(panels.lower, 1);
+  return panels;
 }
 
 QFont PixelFont(const QString& family, int pixels) {

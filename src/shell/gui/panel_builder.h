@@ -50,8 +50,21 @@ class PanelBuilder {
   RightAnchors* anchors_;
 };
 
-// A panel of a page or of the bottom bar; sunken panels have a border.
+// A panel of the bottom bar; sunken panels have a border.
 QFrame* MakePanel(QWidget* parent, bool sunken);
+
+// The panels of a page are laid out for a page this wide (the window's client
+// width less the tab widget's borders).
+inline constexpr int kDesignedPageWidth = 626;
+
+// A page's two panels, one above the other: the upper one upperHeight high,
+// which the compact window shows; below it the sunken one the "Option" button
+// reveals, taking the rest of the page.
+struct PagePanels {
+  QFrame* upper;
+  QFrame* lower;
+};
+PagePanels MakePagePanels(QWidget* page, int upperHeight);
 
 QFont PixelFont(const QString& family, int pixels);
 QFont PointFont(const QString& family, int points);

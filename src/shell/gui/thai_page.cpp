@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "pipeline/convert_thai.h"
 #include "pipeline/word_lists.h"
@@ -20,10 +19,6 @@
 namespace quorvel {
 
 namespace {
-
-// The panels are laid out for a page this wide (the window's client width
-// less the tab widget's borders).
-constexpr int kDesignedPageWidth = 626;
 
 constexpr OptionBoxRow kThaiOptionBoxes[] = {
     {&Settings::No_Arrow_Flg, u"カタカナ欄の声調矢印をとる", {16, 96}},
@@ -41,14 +36,9 @@ constexpr OptionBoxRow kThaiOptionBoxes[] = {
 ThaiPage::ThaiPage(Settings& settings, const DataPaths& paths, const FailureReport& report,
                    QWidget* parent)
     : QWidget(parent), settings_(settings), paths_(paths), report_(report) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  upperPanel_ = MakePanel(this, false);
-  upperPanel_->setFixedHeight(kUpperHeight);
-  optionPanel_ = MakePanel(this, true);
-  layout->addWidget(upperPanel_);
-  layout->addWidget(optionPanel_, 1);
+  const PagePanels panels = MakePagePanels(this, kUpperHeight);
+  upperPanel_ = panels.upper;
+  optionPanel_ = panels.lower;
   PanelBuilder upper(upperPanel_, kDesignedPageWidth);
   BuildUpperPanel(upper);
   PanelBuilder lower(optionPanel_, kDesignedPageWidth);
