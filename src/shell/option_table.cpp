@@ -1,5 +1,7 @@
 #include "shell/option_table.h"
 
+#include <stdexcept>
+
 namespace quorvel {
 
 namespace {
@@ -50,5 +52,26 @@ constexpr OptionRow kOptions[] = {
 }  // namespace
 
 std::span<const OptionRow> OptionTable() { return kOptions; }
+
+namespace {
+
+template <typename Matches>
+const OptionRow& Find(Matches matches) {
+  for (const OptionRow& row : kOptions)
+    if (matches(row)) return row;
+  throw std::logic_error("no such option in the option table");
+}
+
+}  // namespace
+
+const OptionRow& OptionOf(TextView settingsKey) {
+  return Find([&](const OptionRow& row) { return settingsKey == row.settingsKey; });
+}
+const OptionRow& OptionOf(bool ThaiOptions::*member) {
+  return Find([&](const OptionRow& row) { return row.thai == member; });
+}
+const OptionRow& OptionOf(bool JapaneseOptions::*member) {
+  return Find([&](const OptionRow& row) { return row.japanese == member; });
+}
 
 }  // namespace quorvel

@@ -13,6 +13,7 @@
 
 #include "japanese/japanese.h"
 #include "kernel/options.h"
+#include "text/text.h"
 
 namespace quorvel {
 
@@ -54,5 +55,11 @@ struct OptionRow {
 
 // Every option, in the order of the settings file.
 std::span<const OptionRow> OptionTable();
+
+// The row of an option, by its settings key or by the member it sets. The
+// key must name a row (a wrong key is a fault of the caller, not of input).
+const OptionRow& OptionOf(TextView settingsKey);
+const OptionRow& OptionOf(bool ThaiOptions::*member);
+const OptionRow& OptionOf(bool JapaneseOptions::*member);
 
 }  // namespace quorvel

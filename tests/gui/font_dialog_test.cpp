@@ -1,5 +1,7 @@
 // The copy-font dialog on its own: its lists, what it opens on, and what OK
 // hands back for each kind of typed value.
+#include "shell/gui/font_dialog.h"
+
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -7,20 +9,15 @@
 #include <QPushButton>
 
 #include "gui_test_support.h"
-#include "shell/gui/font_frm.h"
 
 namespace quorvel::test {
 
-class FontFrmTest : public QObject {
+class FontDialogTest : public QObject {
   Q_OBJECT
-
-  static QComboBox* Combo(TFontFrm& d, const char* name) {
-    return d.findChild<QComboBox*>(QString::fromLatin1(name));
-  }
 
  private slots:
   void fontListHoldsScalableLatinFamiliesOnly() {
-    const QStringList families = TFontFrm::FontFamilies();
+    const QStringList families = FontDialog::FontFamilies();
     QVERIFY(!families.isEmpty());
     QVERIFY(families.contains(QStringLiteral("Charis SIL")));  // fonts-sil-charis
     for (const QString& f : families) {
@@ -28,9 +25,9 @@ class FontFrmTest : public QObject {
       QVERIFY2(QFontDatabase::isScalable(f), qPrintable(f));
       QVERIFY2(QFontDatabase::writingSystems(f).contains(QFontDatabase::Latin), qPrintable(f));
     }
-    TFontFrm dialog(QStringLiteral("Charis SIL"), 12);
-    QCOMPARE(Combo(dialog, "ComboBox1")->count(), families.size());
-    QCOMPARE(Combo(dialog, "ComboBox1")->maxVisibleItems(), 20);
+    FontDialog dialog(QStringLiteral("Charis SIL"), 12);
+    QCOMPARE(dialog.FontBox()->count(), families.size());
+    QCOMPARE(dialog.FontBox()->maxVisibleItems(), 20);
   }
 
   void opensOnTheSettings_data() {
@@ -43,19 +40,19 @@ class FontFrmTest : public QObject {
   void opensOnTheSettings() {
     QFETCH(QString, ipaFont);
     QFETCH(QString, shown);
-    TFontFrm dialog(ipaFont, 17);
-    QCOMPARE(Combo(dialog, "ComboBox1")->currentText(), shown);
-    QCOMPARE(Combo(dialog, "ComboBox2")->currentText(), QStringLiteral("17"));
+    FontDialog dialog(ipaFont, 17);
+    QCOMPARE(dialog.FontBox()->currentText(), shown);
+    QCOMPARE(dialog.SizeBox()->currentText(), QStringLiteral("17"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("発音記号のフォント指定"));
-    dialog.Button1Click();
+    dialog.TakeChoice();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.ChosenFont(), shown);
     QCOMPARE(dialog.ChosenSize(), 17);
   }
 
   void sizeListIsNineToThirty() {
-    TFontFrm dialog(QStringLiteral("Segoe UI"), 12);
-    QComboBox* sizes = Combo(dialog, "ComboBox2");
+    FontDialog dialog(QStringLiteral("Segoe UI"), 12);
+    QComboBox* sizes = dialog.SizeBox();
     QCOMPARE(sizes->count(), 22);
     QCOMPARE(sizes->itemText(0), QStringLiteral("9"));
     QCOMPARE(sizes->itemText(21), QStringLiteral("30"));
@@ -76,41 +73,47 @@ class FontFrmTest : public QObject {
   void typedSizes() {
     QFETCH(QString, typed);
     QFETCH(int, size);
-    TFontFrm dialog(QStringLiteral("Segoe UI"), 20);
-    QComboBox* sizes = Combo(dialog, "ComboBox2");
+    FontDialog dialog(QStringLiteral("Segoe UI"), 20);
+    QComboBox* sizes = dialog.SizeBox();
     sizes->lineEdit()->selectAll();
     QTest::keyClicks(sizes->lineEdit(), typed);
     if (typed.isEmpty()) sizes->lineEdit()->clear();
     QCOMPARE(sizes->currentText(), typed);
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.ChosenSize(), size);
   }
 
   void typedNameIsTakenAsTyped() {
-    TFontFrm dialog(QStringLiteral("Charis SIL"), 12);
-    QComboBox* names = Combo(dialog, "ComboBox1");
+    FontDialog dialog(QStringLiteral("Charis SIL"), 12);
+    QComboBox* names = dialog.FontBox();
     names->lineEdit()->selectAll();
     QTest::keyClicks(names->lineEdit(), QStringLiteral("My Font"));
-    dialog.Button1Click();
+    dialog.TakeChoice();
     QCOMPARE(dialog.ChosenFont(), QStringLiteral("My Font"));
     QCOMPARE(names->findText(QStringLiteral("My Font")), -1);  // not added to the list
   }
 
   void cancelRejects() {
-    TFontFrm dialog(QStringLiteral("Charis SIL"), 12);
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+    FontDialog dialog(QStringLiteral("Charis SIL"), 12);
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
   }
 
   void everyLabelFitsTheDialog() {
-    TFontFrm dialog(QStringLiteral("Segoe UI"), 12);
-    for (const QLabel* label : dialog.findChildren<QLabel*>())
+    FontDialog dialog(QStringLiteral("Segoe UI"), 12);
+    int labels = 0;
+    for (const QObject* child : dialog.children()) {
+      const auto* label = qobject_cast<const QLabel*>(child);
+      if (!label) continue;
+      ++labels;
       QVERIFY2(label->geometry().right() < dialog.width(), qPrintable(label->text()));
+    }
+    QCOMPARE(labels, 4);
   }
 };
 
 }  // namespace quorvel::test
 
-QTEST_MAIN(quorvel::test::FontFrmTest)
-#include "font_frm_test.moc"
+QTEST_MAIN(quorvel::test::FontDialogTest)
+#include "font_dialog_test.moc"

@@ -17,24 +17,27 @@
 #include "gui_test_support.h"
 #include "pipeline/convert_thai.h"
 #include "pipeline/word_lists.h"
+#include "shell/gui/clipboard_copy.h"
 #include "shell/gui/edit_field.h"
-#include "shell/gui/font_frm.h"
-#include "shell/gui/main_frm.h"
+#include "shell/gui/font_dialog.h"
+#include "shell/gui/japanese_page.h"
+#include "shell/gui/main_window.h"
 #include "shell/gui/output_field.h"
+#include "shell/gui/thai_page.h"
 
 namespace quorvel::test {
 
-class MainFrmTest : public QObject {
+class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
   std::unique_ptr<TestFolders> folders_;
   std::unique_ptr<FakeDesktop> desktop_;
-  std::unique_ptr<TMainFrm> window_;
+  std::unique_ptr<MainWindow> window_;
 
   // Opens the window on the test folders, as start-up does.
-  TMainFrm& Open() {
-    window_ = std::make_unique<TMainFrm>(folders_->Folders(), *desktop_);
+  MainWindow& Open() {
+    window_ = std::make_unique<MainWindow>(folders_->Folders(), *desktop_);
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("window not exposed");
     return *window_;
@@ -43,24 +46,32 @@ class MainFrmTest : public QObject {
     window_->close();
     window_.reset();
   }
-  template <class T = EditField>
-  T* Get(const char* name) const {
-    T* w = window_->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qFatal("no control %s", name);
-    return w;
+  ThaiPage& Thai() const { return window_->Thai(); }
+  JapanesePage& Japanese() const { return window_->Japanese(); }
+  // The ten fields in the order of the window: the Thai tab's input (1) and
+  // its results (2 syllables, 3 phonetic, 4 katakana, 5 rule numbers, 6
+  // pre-segmented), then the second tab's kana (7), romaji (8), phonetic (9)
+  // and Thai (10) fields. 1 and 7 to 10 take typing; 2 to 6 show results.
+  QWidget* Field(int n) const {
+    const ThaiPage& t = Thai();
+    const JapanesePage& j = Japanese();
+    QWidget* const fields[] = {t.Input(),         t.Syllables(),    t.Phonetic(),  t.Katakana(),
+                               t.RuleNumbers(),   t.Presegmented(), j.KanaInput(), j.RomajiField(),
+                               j.PhoneticField(), j.ThaiField()};
+    return fields[n - 1];
   }
-  // Edit1 and Edit7 to Edit10 take typing; Edit2 to Edit6 show results.
-  static QByteArray FieldName(int n) { return "Edit" + QByteArray::number(n); }
-  EditField* Edit(int n) const { return Get(FieldName(n).constData()); }
-  OutputField* Output(int n) const { return Get<OutputField>(FieldName(n).constData()); }
-  QWidget* Field(int n) const { return Get<QWidget>(FieldName(n).constData()); }
+  OutputField* Output(int n) const { return qobject_cast<OutputField*>(Field(n)); }
   QString Text(int n) const { return Field(n)->property("text").toString(); }
   void SetText(int n, const QString& text) { Field(n)->setProperty("text", text); }
-  QToolButton* Speed(int n) const {
-    return Get<QToolButton>(QByteArray("SpeedButton" + QByteArray::number(n)).constData());
+  // The option box bound to flag, on whichever tab it is.
+  template <typename Member>
+  QCheckBox* Box(Member member) const {
+    const OptionRow& option = OptionOf(member);
+    QCheckBox* box = Thai().OptionBox(option);
+    return box ? box : Japanese().OptionBox(option);
   }
   void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-  QTabWidget* Pages() const { return Get<QTabWidget>("PageControl1"); }
+  QTabWidget* Pages() const { return window_->Tabs(); }
 
   // Empty word lists: no cut-out word, an exception file that lists nothing.
   void WriteEmptyWordLists() {
@@ -90,26 +101,29 @@ class MainFrmTest : public QObject {
   }
 
   void firstStartOpensCompactCentredOnTheThaiTab() {
-    TMainFrm& w = Open();
+    MainWindow& w = Open();
     QCOMPARE(w.windowTitle(), QStringLiteral("Quorvel   Ver 4.1"));
     QCOMPARE(w.frameGeometry().width(), 650);
     QCOMPARE(w.height(), w.CompactClientHeight());
     // Compact: the bottom bar and the whole upper panel show, the lower panel does not.
-    QVERIFY(Get<QFrame>("Panel2")->geometry().bottom() < Pages()->height());
-    QVERIFY(Get<QFrame>("Panel3")->height() <= 4);
+    QVERIFY(Thai().UpperPanel()->geometry().bottom() < Pages()->height());
+    QVERIFY(Thai().OptionPanel()->height() <= 4);
     const QRect screen = w.screen()->geometry();
     QCOMPARE(w.x(), (screen.width() - w.frameGeometry().width()) / 2);
     QCOMPARE(w.y(), (screen.height() - w.frameGeometry().height()) / 2);
     QCOMPARE(Pages()->currentIndex(), 0);
-    QCOMPARE(w.focusWidget(), Edit(1));
-    QCOMPARE(Get<QLabel>("Label21")->text(), QStringLiteral("0文字"));
-    QCOMPARE(Speed(17)->text(), QStringLiteral("12"));
-    QCOMPARE(Speed(17)->toolTip(), QStringLiteral("発音記号の転送時の文字サイズを変更できます"));
-    const bool ticked[] = {true, false, false, true, false, false};
-    for (int n = 1; n <= 6; ++n)
-      QCOMPARE(Get<QCheckBox>(QByteArray("CheckBox" + QByteArray::number(n)).constData())->isChecked(),
-               ticked[n - 1]);
-    QCOMPARE(Get<QCheckBox>("CheckBox5")->text(),
+    QCOMPARE(w.focusWidget(), Thai().Input());
+    QCOMPARE(window_->Counter()->text(), QStringLiteral("0文字"));
+    QCOMPARE(Thai().FontButton()->text(), QStringLiteral("12"));
+    QCOMPARE(Thai().FontButton()->toolTip(),
+             QStringLiteral("発音記号の転送時の文字サイズを変更できます"));
+    // Ticked as a first start's settings file would say: N_Flg,1 AO_Flg,0
+    // No_Arrow_Flg,0 No_Bar_Flg,1 Yoko_Flg,0 Tsu_Flg,0.
+    const std::pair<const char16_t*, bool> ticked[] = {
+        {u"N_Flg", true},    {u"AO_Flg", false},   {u"No_Arrow_Flg", false},
+        {u"No_Bar_Flg", true}, {u"Yoko_Flg", false}, {u"Tsu_Flg", false}};
+    for (const auto& [key, on] : ticked) QCOMPARE(Box(key)->isChecked(), on);
+    QCOMPARE(Box(&ThaiOptions::typeB)->text(),
              QStringLiteral("発音記号のBタイプ（y→i, w→o, ɯ→ʉ）を用いる"));
     QVERIFY(desktop_->warnings.isEmpty());
   }
@@ -139,56 +153,57 @@ class MainFrmTest : public QObject {
     QFETCH(QPoint, place);
     QFETCH(int, page);
     folders_->Write("sys/Quorvel.rng", file);
-    TMainFrm& w = Open();
+    MainWindow& w = Open();
     if (centred)
       QCOMPARE(w.x(), (w.screen()->geometry().width() - w.frameGeometry().width()) / 2);
     else
       QCOMPARE(w.pos(), place);
     QCOMPARE(Pages()->currentIndex(), page);
-    QCOMPARE(w.focusWidget(), page == 0 ? Edit(1) : Edit(7));
+    QCOMPARE(w.focusWidget(), page == 0 ? Thai().Input() : Japanese().KanaInput());
   }
 
   void optionTogglesExpandedAndCompact() {
-    TMainFrm& w = Open();
+    MainWindow& w = Open();
     const int compact = w.height();
-    Click(Speed(1));
+    Click(window_->OptionButton());
     QCOMPARE(w.height(), w.ClientHeightFor(430));
-    QCOMPARE(Speed(1)->text(), QStringLiteral("Close"));
-    QVERIFY(Get<QCheckBox>("CheckBox6")->isVisible());
-    QVERIFY(Get<QFrame>("Panel3")->height() > 150);
-    Click(Speed(1));
+    QCOMPARE(window_->OptionButton()->text(), QStringLiteral("Close"));
+    QVERIFY(Box(&ThaiOptions::shortStopKana)->isVisible());
+    QVERIFY(Thai().OptionPanel()->height() > 150);
+    Click(window_->OptionButton());
     QCOMPARE(w.height(), compact);
-    QCOMPARE(Speed(1)->text(), QStringLiteral("Option"));
+    QCOMPARE(window_->OptionButton()->text(), QStringLiteral("Option"));
   }
 
   void clearAllEmptiesOnlyTheActiveTab() {
     Open();
     FillAllFields();
-    Click(Speed(3));
+    Click(window_->ClearAllButton());
     for (int n = 1; n <= 6; ++n) QVERIFY2(Text(n).isEmpty(), qPrintable(QString::number(n)));
     for (int n = 7; n <= 10; ++n) QCOMPARE(Text(n), QStringLiteral("old%1").arg(n));
-    QCOMPARE(window_->focusWidget(), Edit(1));
-    QCOMPARE(Get<QLabel>("Label21")->text(), QStringLiteral("0文字"));
+    QCOMPARE(window_->focusWidget(), Thai().Input());
+    QCOMPARE(window_->Counter()->text(), QStringLiteral("0文字"));
 
     FillAllFields();
     Pages()->setCurrentIndex(1);
     window_->activateWindow();  // shortcuts act in the active window
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTest::keyClick(Edit(7), Qt::Key_C, Qt::AltModifier);  // the & of "&Clear All"
-    QTRY_VERIFY(Edit(10)->text().isEmpty());  // a shortcut clicks the button a moment later
+    QTest::keyClick(Japanese().KanaInput(), Qt::Key_C, Qt::AltModifier);  // the & of "&Clear All"
+    // A shortcut clicks the button a moment later.
+    QTRY_VERIFY(Japanese().ThaiField()->text().isEmpty());
     for (int n = 1; n <= 6; ++n) QCOMPARE(Text(n), QStringLiteral("old%1").arg(n));
     for (int n = 7; n <= 10; ++n) QVERIFY(Text(n).isEmpty());
-    QCOMPARE(window_->focusWidget(), Edit(7));
+    QCOMPARE(window_->focusWidget(), Japanese().KanaInput());
   }
 
   void counterCountsCodeUnits() {
     Open();
-    TypeText(Edit(1), QStringLiteral("กขค"));
-    QCOMPARE(Get<QLabel>("Label21")->text(), QStringLiteral("3文字"));
-    for (int i = 0; i < 3; ++i) QTest::keyClick(Edit(1), Qt::Key_Backspace);
-    QCOMPARE(Get<QLabel>("Label21")->text(), QStringLiteral("0文字"));
-    Edit(1)->setText(QStringLiteral("𠀋a"));  // a letter outside the BMP counts twice
-    QCOMPARE(Get<QLabel>("Label21")->text(), QStringLiteral("3文字"));
+    TypeText(Thai().Input(), QStringLiteral("กขค"));
+    QCOMPARE(window_->Counter()->text(), QStringLiteral("3文字"));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(Thai().Input(), Qt::Key_Backspace);
+    QCOMPARE(window_->Counter()->text(), QStringLiteral("0文字"));
+    Thai().Input()->setText(QStringLiteral("𠀋a"));  // a letter outside the BMP counts twice
+    QCOMPARE(window_->Counter()->text(), QStringLiteral("3文字"));
   }
 
   void inputMethodOnlyInTheHiraganaField() {
@@ -198,16 +213,17 @@ class MainFrmTest : public QObject {
   }
 
   void fieldsStretchAndRightButtonsFollowTheWidth() {
-    TMainFrm& w = Open();
-    const QRect edit1 = Edit(1)->geometry(), edit5 = Output(5)->geometry();
-    const QRect doButton = Speed(2)->geometry(), exit = Get<QPushButton>("Button1")->geometry();
-    const QRect label1 = Get<QLabel>("Label1")->geometry();
+    MainWindow& w = Open();
+    const QRect input = Thai().Input()->geometry(), rules = Thai().RuleNumbers()->geometry();
+    const QRect doButton = Thai().ConvertButton()->geometry(),
+                exit = window_->ExitButton()->geometry();
+    const QRect label = Thai().InputLabel()->geometry();
     w.resize(w.width() + 100, w.height());
-    QCOMPARE(Edit(1)->geometry(), edit1.adjusted(0, 0, 100, 0));
-    QCOMPARE(Output(5)->geometry(), edit5.adjusted(0, 0, 100, 0));
-    QCOMPARE(Speed(2)->geometry(), doButton.translated(100, 0));
-    QCOMPARE(Get<QPushButton>("Button1")->geometry(), exit.translated(100, 0));
-    QCOMPARE(Get<QLabel>("Label1")->geometry(), label1);
+    QCOMPARE(Thai().Input()->geometry(), input.adjusted(0, 0, 100, 0));
+    QCOMPARE(Thai().RuleNumbers()->geometry(), rules.adjusted(0, 0, 100, 0));
+    QCOMPARE(Thai().ConvertButton()->geometry(), doButton.translated(100, 0));
+    QCOMPARE(window_->ExitButton()->geometry(), exit.translated(100, 0));
+    QCOMPARE(Thai().InputLabel()->geometry(), label);
   }
 
   // ---- Do ! ------------------------------------------------------------------
@@ -216,26 +232,26 @@ class MainFrmTest : public QObject {
     WriteEmptyWordLists();
     Open();
     FillAllFields();
-    Edit(1)->setText(QStringLiteral(" สบาย\t"));
-    PressEnter(Edit(1));
-    QCOMPARE(Edit(1)->text(), QStringLiteral(" สบาย\t"));  // Enter inserts nothing
+    Thai().Input()->setText(QStringLiteral(" สบาย\t"));
+    PressEnter(Thai().Input());
+    QCOMPARE(Thai().Input()->text(), QStringLiteral(" สบาย\t"));  // Enter inserts nothing
     QVERIFY(desktop_->warnings.isEmpty());
-    QCOMPARE(Output(6)->text(), QStringLiteral("สบาย"));
-    QCOMPARE(Output(2)->text(), QStringLiteral("ส_บาย"));
-    QCOMPARE(Output(3)->text(), QStringLiteral("sabaay"));
-    QCOMPARE(Output(4)->text(), QStringLiteral("サバーイ"));
-    QCOMPARE(Output(5)->text(), QStringLiteral("201 160"));
+    QCOMPARE(Thai().Presegmented()->text(), QStringLiteral("สบาย"));
+    QCOMPARE(Thai().Syllables()->text(), QStringLiteral("ส_บาย"));
+    QCOMPARE(Thai().Phonetic()->text(), QStringLiteral("sabaay"));
+    QCOMPARE(Thai().Katakana()->text(), QStringLiteral("サバーイ"));
+    QCOMPARE(Thai().RuleNumbers()->text(), QStringLiteral("201 160"));
     for (int n = 7; n <= 10; ++n) QCOMPARE(Text(n), QStringLiteral("old%1").arg(n));
 
     // The check box reaches the next conversion at once.
-    Click(Get<QCheckBox>("CheckBox4"));
+    Click(Box(&ThaiOptions::keepUnderbars));
     QVERIFY(window_->CurrentSettings().options.thai.keepUnderbars);
-    Click(Speed(2));
-    QCOMPARE(Output(3)->text(), QStringLiteral("sa_baay"));
+    Click(Thai().ConvertButton());
+    QCOMPARE(Thai().Phonetic()->text(), QStringLiteral("sa_baay"));
 
     // A line longer than its field shows its beginning.
-    Edit(1)->setText(QStringLiteral("สบาย ").repeated(200));
-    PressEnter(Edit(1));
+    Thai().Input()->setText(QStringLiteral("สบาย ").repeated(200));
+    PressEnter(Thai().Input());
     for (int n = 2; n <= 6; ++n) {
       QVERIFY(Output(n)->text().size() > 200);
       QCOMPARE(Output(n)->cursorPosition(), 0);
@@ -246,21 +262,21 @@ class MainFrmTest : public QObject {
   void doOnBlankInputDoesNothing() {
     Open();
     FillAllFields();
-    Edit(1)->setText(QStringLiteral(" \t "));
-    Click(Speed(2));
+    Thai().Input()->setText(QStringLiteral(" \t "));
+    Click(Thai().ConvertButton());
     QVERIFY(desktop_->warnings.isEmpty());
-    QCOMPARE(Output(6)->text(), QStringLiteral("old6"));
-    QCOMPARE(Output(2)->text(), QStringLiteral("old2"));
+    QCOMPARE(Thai().Presegmented()->text(), QStringLiteral("old6"));
+    QCOMPARE(Thai().Syllables()->text(), QStringLiteral("old2"));
   }
 
   void doWithoutWordListsWarnsAndShowsOnlyThePresegmentedLine() {
     Open();
     FillAllFields();
-    Edit(1)->setText(QStringLiteral("สบาย"));
-    Click(Speed(2));
+    Thai().Input()->setText(QStringLiteral("สบาย"));
+    Click(Thai().ConvertButton());
     QCOMPARE(desktop_->warnings, QStringList({QString::fromUtf16(kFixedCutMissingMessage),
                                               QString::fromUtf16(kExceptionMissingMessage)}));
-    QCOMPARE(Output(6)->text(), QStringLiteral("สบาย"));
+    QCOMPARE(Thai().Presegmented()->text(), QStringLiteral("สบาย"));
     for (int n = 2; n <= 5; ++n) QVERIFY(Text(n).isEmpty());
   }
 
@@ -268,11 +284,11 @@ class MainFrmTest : public QObject {
     WriteEmptyWordLists();
     QFile::remove(folders_->Path("install/tdata/special1B.txt"));
     Open();
-    Edit(1)->setText(QStringLiteral("สบาย"));
-    Click(Speed(2));
+    Thai().Input()->setText(QStringLiteral("สบาย"));
+    Click(Thai().ConvertButton());
     QVERIFY(desktop_->warnings.isEmpty());
-    Click(Get<QCheckBox>("CheckBox5"));
-    Click(Speed(2));
+    Click(Box(&ThaiOptions::typeB));
+    Click(Thai().ConvertButton());
     QCOMPARE(desktop_->warnings, QStringList({QString::fromUtf16(kExceptionMissingMessage)}));
   }
 
@@ -282,8 +298,8 @@ class MainFrmTest : public QObject {
     QDir().mkpath(folders_->Path("install/tdata/special1A.txt"));  // a folder, not a file
     Open();
     FillAllFields();
-    Edit(1)->setText(QStringLiteral("สบาย"));
-    Click(Speed(2));
+    Thai().Input()->setText(QStringLiteral("สบาย"));
+    Click(Thai().ConvertButton());
     QCOMPARE(desktop_->errors.size(), 1);
     QVERIFY(desktop_->errors[0].contains(QStringLiteral("special1A.txt")));
     for (int n = 2; n <= 6; ++n) QCOMPARE(Text(n), QStringLiteral("old%1").arg(n));
@@ -296,39 +312,39 @@ class MainFrmTest : public QObject {
     Open();
     FillAllFields();
     Pages()->setCurrentIndex(1);
-    Edit(7)->clear();
-    Edit(7)->setFocus();
-    CommitText(Edit(7), QStringLiteral("かな た"));
-    PressEnter(Edit(7));
-    QCOMPARE(Edit(8)->text(), QStringLiteral("ka na $SP$ ta"));
-    QCOMPARE(window_->focusWidget(), Edit(8));
-    QCOMPARE(Edit(8)->cursorPosition(), Edit(8)->text().size());
-    PressEnter(Edit(8));
-    QCOMPARE(Edit(9)->text(), QStringLiteral("ka na $SP$ ta"));
-    QCOMPARE(window_->focusWidget(), Edit(9));
-    PressEnter(Edit(9));
-    QCOMPARE(Edit(10)->text(), QStringLiteral("คะนะ ทะ"));
-    QCOMPARE(window_->focusWidget(), Edit(10));
-    QCOMPARE(Edit(10)->cursorPosition(), Edit(10)->text().size());
-    PressEnter(Edit(10));
+    Japanese().KanaInput()->clear();
+    Japanese().KanaInput()->setFocus();
+    CommitText(Japanese().KanaInput(), QStringLiteral("かな た"));
+    PressEnter(Japanese().KanaInput());
+    QCOMPARE(Japanese().RomajiField()->text(), QStringLiteral("ka na $SP$ ta"));
+    QCOMPARE(window_->focusWidget(), Japanese().RomajiField());
+    QCOMPARE(Japanese().RomajiField()->cursorPosition(), Japanese().RomajiField()->text().size());
+    PressEnter(Japanese().RomajiField());
+    QCOMPARE(Japanese().PhoneticField()->text(), QStringLiteral("ka na $SP$ ta"));
+    QCOMPARE(window_->focusWidget(), Japanese().PhoneticField());
+    PressEnter(Japanese().PhoneticField());
+    QCOMPARE(Japanese().ThaiField()->text(), QStringLiteral("คะนะ ทะ"));
+    QCOMPARE(window_->focusWidget(), Japanese().ThaiField());
+    QCOMPARE(Japanese().ThaiField()->cursorPosition(), Japanese().ThaiField()->text().size());
+    PressEnter(Japanese().ThaiField());
     for (int n = 7; n <= 10; ++n) QVERIFY(Text(n).isEmpty());
     for (int n = 1; n <= 6; ++n) QCOMPARE(Text(n), QStringLiteral("old%1").arg(n));
-    QCOMPARE(window_->focusWidget(), Edit(7));
+    QCOMPARE(window_->focusWidget(), Japanese().KanaInput());
     QVERIFY(desktop_->questions.isEmpty());
   }
 
   void aoFlagLengthensInTheSecondStep() {
     WriteJapaneseTables();
     Open();
-    Edit(8)->setText(QStringLiteral("ka na"));
-    Click(Get<QCheckBox>("CheckBox2"));
-    Click(Speed(7));
-    QCOMPARE(Edit(9)->text(), QStringLiteral("kaa na"));
-    Click(Speed(8));
-    QCOMPARE(Edit(10)->text(), QStringLiteral("คานะ"));
+    Japanese().RomajiField()->setText(QStringLiteral("ka na"));
+    Click(Box(&JapaneseOptions::lengthenAO));
+    Click(Japanese().RomajiToPhoneticButton());
+    QCOMPARE(Japanese().PhoneticField()->text(), QStringLiteral("kaa na"));
+    Click(Japanese().PhoneticToThaiButton());
+    QCOMPARE(Japanese().ThaiField()->text(), QStringLiteral("คานะ"));
   }
 
-  // CheckBox7 (Official_Flg): read from the settings file, acts in 変換2 in
+  // The box of Official_Flg: read from the settings file, acts in 変換2 in
   // place of the lengthening, saved as the line after the eleven, and sits
   // clear of the other controls of the expanded panel.
   void officialBoxFollowsItsFlagAndItsSettingsLine() {
@@ -336,27 +352,32 @@ class MainFrmTest : public QObject {
     folders_->WriteUtf8("install/jdata/ipa_thai.txt",
                         "ka,กะ\r\nkha,คะ\r\nkhaa,คา\r\nna,นะ\r\nnaa,นา\r\nta,ตะ\r\n");
     folders_->WriteUtf8("sys/Quorvel.rng", "AO_Flg,1\r\nOfficial_Flg,1\r\n");
-    TMainFrm& w = Open();
-    QCheckBox* box = Get<QCheckBox>("CheckBox7");
+    MainWindow& w = Open();
+    QCheckBox* box = Box(&JapaneseOptions::officialSpelling);
     QVERIFY(box->isChecked());
-    QVERIFY(Get<QCheckBox>("CheckBox2")->isChecked());
+    QVERIFY(Box(&JapaneseOptions::lengthenAO)->isChecked());
     QVERIFY(!box->toolTip().isEmpty());
     Pages()->setCurrentIndex(1);
-    Click(Speed(1));
+    Click(window_->OptionButton());
     QVERIFY(box->isVisible());
-    QVERIFY(Get<QFrame>("Panel5")->rect().contains(box->geometry()));
-    for (const char* other : {"CheckBox2", "SpeedButton10", "SpeedButton14", "Label17"})
-      QVERIFY2(!box->geometry().intersects(Get<QWidget>(other)->geometry()), other);
+    QVERIFY(Japanese().LowerPanel()->rect().contains(box->geometry()));
+    const std::pair<QWidget*, const char*> others[] = {{Box(&JapaneseOptions::lengthenAO), "lengthening box"},
+                                                       {Japanese().ToneButton(1), "T1"},
+                                                       {Japanese().SilentButton(), "黙音"},
+                                                       {Japanese().ToneLabel(), "tone label"}};
+    for (const auto& [other, name] : others)
+      QVERIFY2(!box->geometry().intersects(other->geometry()), name);
 
-    Edit(8)->setText(QStringLiteral("ka na ta"));
-    Click(Speed(7));
-    QCOMPARE(Edit(9)->text(), QStringLiteral("khaa naa ta"));  // not lengthened twice
-    Click(Speed(8));
-    QCOMPARE(Edit(10)->text(), QStringLiteral("คานาตะ"));
+    Japanese().RomajiField()->setText(QStringLiteral("ka na ta"));
+    Click(Japanese().RomajiToPhoneticButton());
+    QCOMPARE(Japanese().PhoneticField()->text(),
+             QStringLiteral("khaa naa ta"));  // not lengthened twice
+    Click(Japanese().PhoneticToThaiButton());
+    QCOMPARE(Japanese().ThaiField()->text(), QStringLiteral("คานาตะ"));
 
     Click(box);  // off: AO_Flg alone, as before
-    Click(Speed(7));
-    QCOMPARE(Edit(9)->text(), QStringLiteral("kaa naa ta"));
+    Click(Japanese().RomajiToPhoneticButton());
+    QCOMPARE(Japanese().PhoneticField()->text(), QStringLiteral("kaa naa ta"));
     QVERIFY(w.close());
     QVERIFY(folders_->Read("sys/Quorvel.rng").endsWith("\r\nTsu_Flg,0\r\nOfficial_Flg,0\r\n"));
     window_.reset();
@@ -364,8 +385,8 @@ class MainFrmTest : public QObject {
     // A file from before the option (eleven lines) leaves the box clear.
     folders_->WriteUtf8("sys/Quorvel.rng", "AO_Flg,1\r\nTsu_Flg,0\r\n");
     Open();
-    QVERIFY(!Get<QCheckBox>("CheckBox7")->isChecked());
-    Click(Get<QCheckBox>("CheckBox7"));
+    QVERIFY(!Box(&JapaneseOptions::officialSpelling)->isChecked());
+    Click(Box(&JapaneseOptions::officialSpelling));
     QVERIFY(window_->close());
     QVERIFY(folders_->Read("sys/Quorvel.rng").endsWith("\r\nOfficial_Flg,1\r\n"));
   }
@@ -375,12 +396,12 @@ class MainFrmTest : public QObject {
     QFile::remove(folders_->Path("install/jdata/rome_ipa.txt"));
     Open();
     Pages()->setCurrentIndex(1);
-    Edit(8)->setText(QStringLiteral("ka"));
-    Edit(9)->setText(QStringLiteral("old9"));
-    Edit(8)->setFocus();
-    PressEnter(Edit(8));
-    QCOMPARE(Edit(9)->text(), QStringLiteral("old9"));
-    QCOMPARE(window_->focusWidget(), Edit(8));
+    Japanese().RomajiField()->setText(QStringLiteral("ka"));
+    Japanese().PhoneticField()->setText(QStringLiteral("old9"));
+    Japanese().RomajiField()->setFocus();
+    PressEnter(Japanese().RomajiField());
+    QCOMPARE(Japanese().PhoneticField()->text(), QStringLiteral("old9"));
+    QCOMPARE(window_->focusWidget(), Japanese().RomajiField());
     QVERIFY(desktop_->errors.isEmpty());
   }
 
@@ -401,15 +422,15 @@ class MainFrmTest : public QObject {
     folders_->WriteUtf8("install/jdata/n_special.txt", "かな,$KANA$,กานา,人名のカナですか？\r\n");
     desktop_->answer = [yes](const QString&) { return yes; };
     Open();
-    Edit(7)->setText(QStringLiteral("かな かな"));
-    Click(Speed(6));
+    Japanese().KanaInput()->setText(QStringLiteral("かな かな"));
+    Click(Japanese().KanaToRomajiButton());
     QCOMPARE(desktop_->questions,
              QStringList({QStringLiteral(
                  "固有名詞データにある「かな」がヒットしました。これは人名のカナですか？")}));
-    QCOMPARE(Edit(8)->text(), romaji);
-    Click(Speed(7));
-    Click(Speed(8));
-    QCOMPARE(Edit(10)->text(), thai);
+    QCOMPARE(Japanese().RomajiField()->text(), romaji);
+    Click(Japanese().RomajiToPhoneticButton());
+    Click(Japanese().PhoneticToThaiButton());
+    QCOMPARE(Japanese().ThaiField()->text(), thai);
   }
 
   void failureInsideAHandlerIsReportedAndChangesNoField() {
@@ -417,47 +438,49 @@ class MainFrmTest : public QObject {
     folders_->WriteUtf8("install/jdata/n_special.txt", "かな,$KANA$,กานา,人名ですか？\r\n");
     desktop_->answer = [](const QString&) -> bool { throw std::runtime_error("box failed"); };
     Open();
-    Edit(7)->setText(QStringLiteral("かな"));
-    Edit(8)->setText(QStringLiteral("old8"));
-    Click(Speed(6));
+    Japanese().KanaInput()->setText(QStringLiteral("かな"));
+    Japanese().RomajiField()->setText(QStringLiteral("old8"));
+    Click(Japanese().KanaToRomajiButton());
     QCOMPARE(desktop_->errors.size(), 1);
     QVERIFY(desktop_->errors[0].contains(QStringLiteral("box failed")));
-    QCOMPARE(Edit(8)->text(), QStringLiteral("old8"));
+    QCOMPARE(Japanese().RomajiField()->text(), QStringLiteral("old8"));
   }
 
   void toneButtonsReplaceTheSelection_data() {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("tone");  // 0: the 黙音 button
     QTest::addColumn<QString>("inserted");
-    QTest::newRow("T1") << 10 << QStringLiteral("\u0E48");
-    QTest::newRow("T2") << 11 << QStringLiteral("\u0E49");
-    QTest::newRow("T3") << 12 << QStringLiteral("\u0E4A");
-    QTest::newRow("T4") << 13 << QStringLiteral("\u0E4B");
-    QTest::newRow("黙音") << 14 << QStringLiteral("\u0E23\u0E4C");
+    QTest::newRow("T1") << 1 << QStringLiteral("\u0E48");
+    QTest::newRow("T2") << 2 << QStringLiteral("\u0E49");
+    QTest::newRow("T3") << 3 << QStringLiteral("\u0E4A");
+    QTest::newRow("T4") << 4 << QStringLiteral("\u0E4B");
+    QTest::newRow("黙音") << 0 << QStringLiteral("\u0E23\u0E4C");
   }
   void toneButtonsReplaceTheSelection() {
-    QFETCH(int, button);
+    QFETCH(int, tone);
     QFETCH(QString, inserted);
     Open();
+    QToolButton* button = tone == 0 ? Japanese().SilentButton() : Japanese().ToneButton(tone);
     Pages()->setCurrentIndex(1);
-    Edit(10)->setText(QStringLiteral("กาXนา"));
-    Edit(7)->setFocus();
-    Edit(10)->setSelection(2, 1);  // the X
-    Click(Speed(button));
-    QCOMPARE(Edit(10)->text(), QStringLiteral("กา") + inserted + QStringLiteral("นา"));
-    QCOMPARE(Edit(10)->cursorPosition(), 2 + inserted.size());
-    QCOMPARE(window_->focusWidget(), Edit(10));
+    Japanese().ThaiField()->setText(QStringLiteral("กาXนา"));
+    Japanese().KanaInput()->setFocus();
+    Japanese().ThaiField()->setSelection(2, 1);  // the X
+    Click(button);
+    QCOMPARE(Japanese().ThaiField()->text(),
+             QStringLiteral("กา") + inserted + QStringLiteral("นา"));
+    QCOMPARE(Japanese().ThaiField()->cursorPosition(), 2 + inserted.size());
+    QCOMPARE(window_->focusWidget(), Japanese().ThaiField());
     // Nothing selected: inserted at the caret.
-    Edit(10)->setCursorPosition(0);
-    Click(Speed(button));
-    QVERIFY(Edit(10)->text().startsWith(inserted + QStringLiteral("กา")));
+    Japanese().ThaiField()->setCursorPosition(0);
+    Click(button);
+    QVERIFY(Japanese().ThaiField()->text().startsWith(inserted + QStringLiteral("กา")));
   }
 
   // ---- Copy and the copy font -------------------------------------------------
 
   void phoneticCopyIsRichTextInTheCopyFont() {
     Open();
-    Output(3)->setText(QStringLiteral("sa\u0300baay {x}"));
-    Click(Speed(4));
+    Thai().Phonetic()->setText(QStringLiteral("sa\u0300baay {x}"));
+    Click(Thai().CopyPhoneticButton());
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(data->text(), QStringLiteral("sa\u0300baay {x}"));
     const QByteArray rtf = data->data(QStringLiteral("text/rtf"));
@@ -465,35 +488,34 @@ class MainFrmTest : public QObject {
     QVERIFY(rtf.contains("{\\fonttbl{\\f0\\fnil\\fcharset0 Segoe UI;}}"));
     QVERIFY(rtf.contains("\\fs24 sa\\u768?baay \\{x\\}}"));
     QVERIFY(data->html().contains(QStringLiteral("font-family:'Segoe UI'; font-size:12pt")));
-    QCOMPARE(window_->focusWidget(), Output(3));
-    QCOMPARE(Output(3)->selectedText(), Output(3)->text());
-    QCOMPARE(Get<QTextEdit>("RichEdit1")->toPlainText(), Output(3)->text());
+    QCOMPARE(window_->focusWidget(), Thai().Phonetic());
+    QCOMPARE(Thai().Phonetic()->selectedText(), Thai().Phonetic()->text());
+    QCOMPARE(Thai().Copier().Buffer()->toPlainText(), Thai().Phonetic()->text());
 
-    Output(3)->clear();
-    Click(Speed(4));
+    Thai().Phonetic()->clear();
+    Click(Thai().CopyPhoneticButton());
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
   }
 
   void plainCopiesOfKatakanaAndThai_data() {
-    QTest::addColumn<int>("field");
-    QTest::addColumn<int>("button");
-    QTest::newRow("katakana") << 4 << 5;
-    QTest::newRow("Thai") << 10 << 9;
+    QTest::addColumn<int>("field");  // 4: katakana (first tab), 10: Thai (second tab)
+    QTest::newRow("katakana") << 4;
+    QTest::newRow("Thai") << 10;
   }
   void plainCopiesOfKatakanaAndThai() {
     QFETCH(int, field);
-    QFETCH(int, button);
     Open();
+    QToolButton* button = field == 4 ? Thai().CopyKatakanaButton() : Japanese().CopyThaiButton();
     Pages()->setCurrentIndex(field == 4 ? 0 : 1);
     SetText(field, QStringLiteral("サバーイ_ สบาย"));
-    Click(Speed(button));
+    Click(button);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(data->text(), QStringLiteral("サバーイ_ สบาย"));
     QVERIFY(!data->hasFormat(QStringLiteral("text/rtf")));
     QCOMPARE(window_->focusWidget(), Field(field));
     QCOMPARE(Field(field)->property("selectedText").toString(), Text(field));
     SetText(field, {});
-    Click(Speed(button));
+    Click(button);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
   }
 
@@ -519,58 +541,56 @@ class MainFrmTest : public QObject {
     Open();
     bool answered = false;
     QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<TFontFrm*>(QApplication::activeModalWidget());
+      auto* dialog = qobject_cast<FontDialog*>(QApplication::activeModalWidget());
       if (!dialog) return;
-      dialog->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(font);
-      dialog->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setEditText(size);
+      dialog->FontBox()->setEditText(font);
+      dialog->SizeBox()->setEditText(size);
       answered = true;
-      QTest::mouseClick(dialog->findChild<QPushButton*>(ok ? QStringLiteral("Button1")
-                                                           : QStringLiteral("Button2")),
-                        Qt::LeftButton);
+      QTest::mouseClick(ok ? dialog->OkButton() : dialog->CancelButton(), Qt::LeftButton);
     });
-    Click(Speed(17));
+    Click(Thai().FontButton());
     QVERIFY(answered);
     QCOMPARE(QString::fromStdU16String(window_->CurrentSettings().IPAFont), storedFont);
     QCOMPARE(window_->CurrentSettings().SubFontSize, storedSize);
-    QCOMPARE(Speed(17)->text(), QString::number(storedSize));
-    QCOMPARE(Output(3)->font().family(), storedFont);
-    QCOMPARE(Get<QTextEdit>("RichEdit1")->font().pointSize(), storedSize);
+    QCOMPARE(Thai().FontButton()->text(), QString::number(storedSize));
+    QCOMPARE(Thai().Phonetic()->font().family(), storedFont);
+    QCOMPARE(Thai().Copier().Buffer()->font().pointSize(), storedSize);
     // The next copy uses the new size.
-    Output(3)->setText(QStringLiteral("x"));
-    Click(Speed(4));
+    Thai().Phonetic()->setText(QStringLiteral("x"));
+    Click(Thai().CopyPhoneticButton());
     QVERIFY(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf")).contains(
         "\\fs" + QByteArray::number(storedSize * 2) + " x}"));
   }
 
   void okWithoutChangesChangesNothing() {
     Open();
-    Speed(17)->setText(QStringLiteral("caption"));  // shows whether OK rewrote it
-    window_->ApplyCopyFont(QStringLiteral("Segoe UI"), 12);
-    QCOMPARE(Speed(17)->text(), QStringLiteral("caption"));
+    Thai().FontButton()->setText(QStringLiteral("caption"));  // shows whether OK rewrote it
+    Thai().ApplyCopyFont(QStringLiteral("Segoe UI"), 12);
+    QCOMPARE(Thai().FontButton()->text(), QStringLiteral("caption"));
   }
 
   // ---- Bottom bar and close ---------------------------------------------------
 
   void readmeAndTranslationPage() {
     Open();
-    Click(Speed(16));
+    Click(window_->ReadmeButton());
     QVERIFY(desktop_->opened.isEmpty());  // no Readme.txt: nothing happens
     folders_->WriteUtf8("install/Readme.txt", "読んでね");
-    Click(Speed(16));
-    Click(Speed(15));
+    Click(window_->ReadmeButton());
+    Click(window_->TranslationButton());
     QCOMPARE(desktop_->opened.size(), 2);
     QCOMPARE(desktop_->opened[0], QUrl::fromLocalFile(folders_->Path("install/Readme.txt")));
-    QCOMPARE(desktop_->opened[1], QUrl(TMainFrm::TranslationPage()));
+    QCOMPARE(desktop_->opened[1], QUrl(MainWindow::TranslationPage()));
     QCOMPARE(desktop_->opened[1].scheme(), QStringLiteral("https"));
   }
 
   void closingWritesTheSettings() {
-    TMainFrm& w = Open();
+    MainWindow& w = Open();
     w.move(-30, 20);
-    Click(Get<QCheckBox>("CheckBox1"));
-    Click(Get<QCheckBox>("CheckBox6"));
+    Click(Box(&ThaiOptions::ngFinalAsN));
+    Click(Box(&ThaiOptions::shortStopKana));
     Pages()->setCurrentIndex(1);
-    QTest::mouseClick(Get<QPushButton>("Button1"), Qt::LeftButton);  // 終了
+    QTest::mouseClick(window_->ExitButton(), Qt::LeftButton);  // 終了
     QVERIFY(!w.isVisible());
     const QByteArray file = folders_->Read("sys/Quorvel.rng");
     QVERIFY2(file.startsWith("MainLeft,-30\r\nMainTop,20\r\nSubFontSize,12\r\n"), file.constData());
@@ -580,16 +600,16 @@ class MainFrmTest : public QObject {
     window_.reset();
 
     // The next start: centred (negative left edge), second tab, the boxes as left.
-    TMainFrm& again = Open();
+    MainWindow& again = Open();
     QCOMPARE(again.x(), (again.screen()->geometry().width() - again.frameGeometry().width()) / 2);
     QCOMPARE(Pages()->currentIndex(), 1);
-    QVERIFY(!Get<QCheckBox>("CheckBox1")->isChecked());
-    QVERIFY(Get<QCheckBox>("CheckBox6")->isChecked());
+    QVERIFY(!Box(&ThaiOptions::ngFinalAsN)->isChecked());
+    QVERIFY(Box(&ThaiOptions::shortStopKana)->isChecked());
   }
 
   void closeCompletesWhenTheSettingsCannotBeWritten() {
     QDir().mkpath(folders_->Path("sys/Quorvel.rng/inside"));  // a folder in the file's place
-    TMainFrm& w = Open();
+    MainWindow& w = Open();
     QVERIFY(w.close());
     QVERIFY(!w.isVisible());
     QCOMPARE(desktop_->warnings.size(), 1);
@@ -599,5 +619,5 @@ class MainFrmTest : public QObject {
 
 }  // namespace quorvel::test
 
-QTEST_MAIN(quorvel::test::MainFrmTest)
-#include "main_frm_test.moc"
+QTEST_MAIN(quorvel::test::MainWindowTest)
+#include "main_window_test.moc"
