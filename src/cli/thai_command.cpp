@@ -77,7 +77,7 @@ class ThaiRun {
       streams_.err << kCommandName << ": word lists are read from " << tdata.string() << '\n';
     lists_ = std::move(load.lists);
     // Without the exception file every result but the pre-segmented text is empty.
-    failed_ = !lists_.exceptionPresent;
+    failed_ = !lists_.ExceptionPresent();
 
     if (!args_.texts.empty()) {
       for (size_t i = 0; i < args_.texts.size(); ++i)
@@ -112,7 +112,7 @@ class ThaiRun {
     const Text input = TrimControlAndBlanks(decoded);
     ThaiConversion result;
     SyllableTable table;
-    if (!input.empty()) result = ConvertThai(input, lists_, opts_, &table);
+    if (!input.empty()) result = ConvertThaiWithRows(input, lists_, opts_, table);
     if (args_.json) {
       PrintJson(input, result, table, streams_.out);
     } else {

@@ -19,8 +19,13 @@ struct ThaiConversion {
 };
 
 // Pre-segments, scans and joins. Without an exception file only the
-// pre-segmented text is returned. rowsOut, when given, receives the table.
-ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const ThaiOptions& opts,
-                           SyllableTable* rowsOut = nullptr);
+// pre-segmented text is returned. Keeps no row longer than it can change, so
+// a long text costs its output lines and not a row per syllable.
+ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const ThaiOptions& opts);
+
+// The same lines, and in rows the syllable table they were joined from (empty
+// without an exception file).
+ThaiConversion ConvertThaiWithRows(TextView input, const ThaiWordLists& lists,
+                                   const ThaiOptions& opts, SyllableTable& rows);
 
 }  // namespace quorvel

@@ -44,8 +44,8 @@ inline Text PlainPreSegment(TextView text, const ThaiWordLists& lists) {
     }
     ReplaceAll(result, word, Text(u" ").append(word).append(u" "));
   };
-  for (const Text& word : lists.fixedCutWords) wrap(word);
-  for (const ExceptionRow& row : lists.exceptions.Rows())
+  for (const Text& word : lists.FixedCutWords()) wrap(word);
+  for (const ExceptionRow& row : lists.Exceptions().Rows())
     if (row.preSplit) wrap(row.thai);
   return result;
 }

@@ -157,13 +157,13 @@ TEST(ShippedWordLists, LoadWithTheProgramsOwnLoader) {
     const ThaiWordListsLoad load = LoadThaiWordLists(kTdata, opts);
     EXPECT_TRUE(load.error.empty()) << load.error;
     EXPECT_TRUE(load.warnings.empty());
-    EXPECT_TRUE(load.lists.fixedCutPresent);
-    EXPECT_TRUE(load.lists.exceptionPresent);
+    EXPECT_TRUE(load.lists.FixedCutPresent());
+    EXPECT_TRUE(load.lists.ExceptionPresent());
     // Every stored line is a row: none is lost to a wrong field count.
     const auto lines = Lines(kTdata / (yoko ? kExceptionFileB : kExceptionFileA));
-    EXPECT_EQ(load.lists.exceptions.Rows().size(), lines.size());
+    EXPECT_EQ(load.lists.Exceptions().Rows().size(), lines.size());
     EXPECT_GT(lines.size(), 100u);
-    EXPECT_EQ(load.lists.fixedCutWords.size(), Lines(kTdata / kFixedCutFileName).size());
+    EXPECT_EQ(load.lists.FixedCutWords().size(), Lines(kTdata / kFixedCutFileName).size());
   }
 }
 
@@ -254,8 +254,8 @@ TEST(ShippedWordLists, EveryExceptionRowCanBeReached) {
 // apart before the exception match could see it.
 TEST(ShippedWordLists, PreSegmentationLeavesEveryListedWordWhole) {
   const ThaiWordListsLoad load = LoadThaiWordLists(kTdata, ThaiOptions{});
-  for (const ExceptionRow& row : load.lists.exceptions.Rows()) {
-    Text cut = PreSegment(row.thai, load.lists);
+  for (const ExceptionRow& row : load.lists.Exceptions().Rows()) {
+    Text cut = load.lists.PreSegment(row.thai);
     cut.erase(0, cut.find_first_not_of(u' '));
     cut.erase(cut.find_last_not_of(u' ') + 1);
     EXPECT_EQ(U8(cut), U8(row.thai));
