@@ -2,8 +2,8 @@
 # Makes the Debian package quorvel_<version>_<arch>.deb: installs what the
 # build needs, builds the preset "release" (Release, no tests) in
 # build-release/ with Debian's hardening flags, and runs CPack's DEB generator.
-# Progress goes to standard error; the last line on standard output is the
-# path of the package. Runs as root or through sudo (for the installs).
+# Progress goes to standard error; standard output is the path of the
+# package. Runs as root or through sudo (for the installs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,8 +25,10 @@ rm -f build-release/package/quorvel_*.deb
 cpack --preset release >&2
 
 deb=$(ls build-release/package/quorvel_*.deb)
-if command -v lintian >/dev/null; then
-  # Shown, not fatal: the README lists the warnings that are left and why.
-  lintian --info "$deb" >&2 || true
-fi
 echo "$PWD/$deb"
+# When lintian is there, its findings are shown (the README lists the warnings
+# that are left and why) and an error fails the script.
+if command -v lintian >/dev/null && ! lintian --info "$deb" >&2; then
+  echo "scripts/package.sh: lintian found errors in $deb" >&2
+  exit 1
+fi
