@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorvel"));
   QApplication::setOrganizationName(QStringLiteral("Brenholt"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
   quorvel::InstallFontSubstitutes();
   // Qt's own texts (the edit fields' menus, the buttons of the boxes) in the
   // user's language, as in the other programs of the desktop.
