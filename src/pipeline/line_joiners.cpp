@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "kernel/thai_letters.h"
+#include "rules/rule_numbers.h"
 #include "text/trim.h"
 
 namespace quorvel {
@@ -28,8 +29,6 @@ void TrimTrailing(Text& line) {
   while (!line.empty() && IsBlankOrControl(line.back())) line.pop_back();
 }
 
-bool IsLoneConsonantRule(int rule) { return rule >= 200 && rule <= 250; }
-
 }  // namespace
 
 void ColumnJoiner::Take(const SyllableRow& row) {
@@ -41,7 +40,7 @@ void ColumnJoiner::Take(const SyllableRow& row) {
     line_.append(cur);
   } else if (prevSingleAscii_) {
     line_.append(u" ").append(cur).append(u" ");
-  } else if (IsLoneConsonantRule(row.rule)) {
+  } else if (rule_number::IsLoneConsonant(row.rule)) {
     line_.append(cur).append(loneSeparator_);
   } else {
     line_.append(cur).append(u" ");

@@ -36,7 +36,7 @@ bool MatchSpelling(const ScanContext& ctx, const RulePair& row, long pos, Found&
       if (ToneMarkIndex(letter) == 0) return false;
       found.mark = letter;
     } else if (element == F) {
-      if (!IsSyllableFinal(Substring(ctx.T, pos, 2))) return false;
+      if (!IsSyllableFinal(Substring(ctx.text, pos, 2))) return false;
       found.final = letter;
     } else if (letter != element) {
       return false;
@@ -149,15 +149,15 @@ const std::vector<uint16_t>* IndexedRows(const RuleGroup& group, char16_t letter
 }  // namespace
 
 bool MatchRuleGroup(ScanContext& ctx, const RuleGroup& group) {
-  long initialPos = ctx.p;
+  long initialPos = ctx.pos;
   if (!group.leads.empty()) {
-    if (group.leads.find(ctx.At(ctx.p)) == std::u16string_view::npos) return false;
+    if (group.leads.find(ctx.At(ctx.pos)) == std::u16string_view::npos) return false;
     ++initialPos;
   }
   if (!IsThaiConsonant(ctx.At(initialPos))) return false;
 
   const bool cluster = ctx.clusterFlag;
-  const TextView initialLetters = Substring(ctx.T, initialPos, cluster ? 2 : 1);
+  const TextView initialLetters = Substring(ctx.text, initialPos, cluster ? 2 : 1);
   const TextView initial =
       cluster ? ClusterPhonetic(initialLetters) : InitialPhonetic(initialLetters[0]);
   if (initial.empty()) return false;  // the flag is on, but the two letters are no cluster
@@ -168,7 +168,7 @@ bool MatchRuleGroup(ScanContext& ctx, const RuleGroup& group) {
   for (size_t c = 0; c < candidates; ++c) {
     const RulePair& row = group.pairs[indexed != nullptr ? (*indexed)[c] : c];
     const long len = cluster ? row.len.cluster : row.len.single;
-    if (ctx.Rem() < len) continue;
+    if (ctx.Remaining() < len) continue;
     Found found;
     if (!MatchSpelling(ctx, row, afterInitial, found)) continue;
     const int rule = cluster ? row.odd : row.odd + 1;

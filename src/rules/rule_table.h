@@ -16,7 +16,7 @@
 //   (่ ้ ๊ ๋), whose ToneMarkIndex becomes MARK; F is a final consonant, a letter for which
 //   IsSyllableFinal holds together with the letter after it (that letter is looked at, never
 //   consumed).
-// - Len: letters consumed, cluster form / single form; every rule needs Rem >= Len.
+// - Len: letters consumed, cluster form / single form; every rule needs Remaining() >= Len.
 // - phonetic: the parts of the phonetic cell. I is the initial (ClusterPhonetic of CC or
 //   InitialPhonetic of C), D the tone diacritic, "a" a letter appended as it stands, V(x) the IPA
 //   of the phonetic code x (CodeToIpa), FP(F) the FinalPhonetic of the matched final and FP(ย),
@@ -94,16 +94,16 @@ struct RulePair {
   Extra extra = Extra::kNone;
 };
 
-// One rule group: the rows in the order tried. leads holds the letters that may stand at p
+// One rule group: the rows in the order tried. leads holds the letters that may stand at pos
 // before the initial (ไ ใ, โ, แ or เ); it is empty for the consonant-initial group, whose
-// initial stands at p itself.
+// initial stands at pos itself.
 struct RuleGroup {
   std::u16string_view leads;
   std::span<const RulePair> pairs;
 };
 
-// Tries the rows of group in order at ctx.p, only the form that fits ctx.clusterFlag, and emits
-// the row of the first one that matches. True when a row was added (p advanced).
+// Tries the rows of group in order at ctx.pos, only the form that fits ctx.clusterFlag, and emits
+// the row of the first one that matches. True when a row was added (pos advanced).
 bool MatchRuleGroup(ScanContext& ctx, const RuleGroup& group);
 
 // The five tables (leading_vowel/ and consonant_initial/).

@@ -7,22 +7,23 @@
 
 namespace quorvel {
 
+// Positions here are 1-based, as the rule tables count letters (text/text.h).
 struct ScanContext {
-  TextView T;               // " " + text + "  "
-  long L = 0;               // length of T
-  long p = 1;               // current 1-based position
-  bool clusterFlag = false; // IsTrueCluster at the next consonant; off on a second pass
+  TextView text;             // " " + the pre-segmented line + "  "
+  long length = 0;           // letters of text
+  long pos = 1;              // where the next syllable starts
+  bool clusterFlag = false;  // IsTrueCluster at the next consonant; off on a second pass
   const ThaiOptions& opts;
   ClassCarry& carry;
   SyllableTable& table;
 
-  char16_t At(long k) const { return LetterAt(T, k); }
-  long Rem() const { return L - p + 1; }
+  char16_t At(long k) const { return LetterAt(text, k); }
+  long Remaining() const { return length - pos + 1; }
 
-  // AddSyllable(rule, Substring(T, p, len), phonetic, katakana); p += len.
+  // Adds the syllable of the len letters at pos, and moves past them.
   void Emit(int rule, long len, TextView phonetic, TextView katakana) {
-    table.AddSyllable(rule, Substring(T, p, len), phonetic, katakana);
-    p += len;
+    table.AddSyllable(rule, Substring(text, pos, len), phonetic, katakana);
+    pos += len;
   }
 };
 

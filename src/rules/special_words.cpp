@@ -107,8 +107,8 @@ constexpr LoneConsonant kLoneConsonants[] = {
 }  // namespace
 
 bool MatchSpecialWord(ScanContext& ctx) {
-  const char16_t first = ctx.At(ctx.p);
-  const char16_t second = ctx.At(ctx.p + 1);
+  const char16_t first = ctx.At(ctx.pos);
+  const char16_t second = ctx.At(ctx.pos + 1);
   for (const SpecialWord& word : kSpecialWords) {
     if (word.first != first || word.second != second) continue;
     ctx.Emit(word.rule, 2, RenderPhonetic(word.phonetic, ctx.opts),
@@ -119,7 +119,7 @@ bool MatchSpecialWord(ScanContext& ctx) {
 }
 
 bool MatchLoneConsonant(ScanContext& ctx) {
-  const char16_t letter = ctx.At(ctx.p);
+  const char16_t letter = ctx.At(ctx.pos);
   for (const LoneConsonant& lone : kLoneConsonants) {
     if (lone.letter != letter) continue;
     if (lone.carry == Carry::High) ctx.carry.HighClassCarry = true;

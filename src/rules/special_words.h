@@ -6,11 +6,11 @@
 namespace quorvel {
 
 // At a consonant where no consonant-initial rule matched (cluster flag off,
-// Rem >= 2). True when a row was added; p then advances by 2.
+// Remaining() >= 2). True when a row was added; ctx.pos then advances by 2.
 bool MatchSpecialWord(ScanContext& ctx);
 
 // On the second pass at a letter U+0E01..U+0E4F where nothing matched: the
-// lone-consonant row (p advances by 1), setting the class carry of a high- or
+// lone-consonant row (ctx.pos advances by 1), setting the class carry of a high- or
 // mid-class letter. False when the letter has no row.
 bool MatchLoneConsonant(ScanContext& ctx);
 

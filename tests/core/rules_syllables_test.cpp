@@ -53,13 +53,13 @@ SyllableTable ReadWord(TextView word, const ThaiOptions& opts, ClassCarry& carry
   const Text padded = u" " + Text(word) + u"  ";
   SyllableTable table;
   ScanContext ctx{padded, static_cast<long>(padded.size()), 2, false, opts, carry, table};
-  while (ctx.p <= static_cast<long>(word.size()) + 1) {
+  while (ctx.pos <= static_cast<long>(word.size()) + 1) {
     bool matched = false;
     for (const bool secondPass : {false, true}) {
-      const long next = NextConsonantPos(padded, ctx.p);
+      const long next = NextConsonantPos(padded, ctx.pos);
       ctx.clusterFlag = !secondPass && IsTrueCluster(Substring(padded, next - 1, 4));
       matched =
-          IsThaiConsonant(ctx.At(ctx.p)) ? MatchConsonantInitial(ctx) : MatchLeadingVowel(ctx);
+          IsThaiConsonant(ctx.At(ctx.pos)) ? MatchConsonantInitial(ctx) : MatchLeadingVowel(ctx);
       if (matched) break;
     }
     if (!matched) break;
@@ -229,7 +229,7 @@ TEST(SyllableRules, NothingChangesWhenNoRuleFits) {
       const bool matched =
           IsThaiConsonant(ctx.At(2)) ? MatchConsonantInitial(ctx) : MatchLeadingVowel(ctx);
       EXPECT_FALSE(matched) << TextToUtf8(word) << " cluster " << cluster;
-      EXPECT_EQ(ctx.p, 2) << TextToUtf8(word);
+      EXPECT_EQ(ctx.pos, 2) << TextToUtf8(word);
       EXPECT_TRUE(table.Empty()) << TextToUtf8(word);
     }
   }
@@ -244,7 +244,7 @@ TEST(SyllableRules, ARuleNeedsRemAtLeastItsLength) {
   ScanContext ctx{padded, 3, 2, false, opts, carry, table};
   ASSERT_TRUE(MatchLeadingVowel(ctx));
   EXPECT_EQ(Describe(table), Describe({{4, u"ไก", u"kay", u"ガイ"}}));
-  EXPECT_EQ(ctx.p, 4);
+  EXPECT_EQ(ctx.pos, 4);
 }
 
 }  // namespace

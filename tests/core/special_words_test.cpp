@@ -72,7 +72,7 @@ TEST(LoneConsonants, AgreeWithTheConsonantTable) {
     EXPECT_LE(row.rule, 241);
     EXPECT_EQ(row.thai, Text(1, letter));
     EXPECT_EQ(row.phonetic, Text(InitialPhonetic(letter)) + u"a");
-    EXPECT_EQ(ctx.p, 3);
+    EXPECT_EQ(ctx.pos, 3);
     EXPECT_EQ(carry.HighClassCarry, ConsonantClass(letter) == kHighClass);
     EXPECT_EQ(carry.MidClassCarry, ConsonantClass(letter) == kMidClass);
   }
