@@ -15,8 +15,6 @@ namespace {
 
 using notation::F;
 using notation::MARK;
-using notation::StopTo1;
-using notation::StopTo2;
 using notation::T;
 
 constexpr char16_t kThanthakhat = 0x0E4C;  // ์
@@ -33,7 +31,7 @@ bool MatchSpelling(const ScanContext& ctx, const RulePair& row, long pos, Found&
     if (element == 0) break;
     const char16_t letter = ctx.At(pos);
     if (element == T) {
-      if (ToneMarkIndex(letter) == 0) return false;
+      if (ToneMarkOf(letter) == ToneMark::None) return false;
       found.mark = letter;
     } else if (element == F) {
       if (!IsSyllableFinal(Substring(ctx.text, pos, 2))) return false;
@@ -46,10 +44,20 @@ bool MatchSpelling(const ScanContext& ctx, const RulePair& row, long pos, Found&
   return !(row.extra == Extra::kNotBeforeThanthakhat && ctx.At(pos) == kThanthakhat);
 }
 
-int ToneKind(int kind, char16_t final) {
-  if (kind != StopTo1 && kind != StopTo2) return kind;
-  if (!IsStopFinal(TextView(&final, 1))) return 0;
-  return kind == StopTo1 ? 1 : 2;
+SyllableKind KindOf(KindRule kind, char16_t final) {
+  switch (kind) {
+    case KindRule::kLive:
+      return SyllableKind::Live;
+    case KindRule::kDeadShort:
+      return SyllableKind::DeadShort;
+    case KindRule::kDeadLong:
+      return SyllableKind::DeadLong;
+    case KindRule::kDeadShortIfStop:
+    case KindRule::kDeadLongIfStop:
+      break;
+  }
+  if (!IsStopFinal(TextView(&final, 1))) return SyllableKind::Live;
+  return kind == KindRule::kDeadShortIfStop ? SyllableKind::DeadShort : SyllableKind::DeadLong;
 }
 
 // The pieces a recipe part can refer to, fixed once the row has matched.
@@ -86,9 +94,9 @@ void AppendPart(Text& out, const Part& part, const Syllable& s) {
 
 void EmitRow(ScanContext& ctx, const RulePair& row, int rule, long len, TextView initialLetters,
              TextView initial, const Found& found) {
-  const int mark = row.tone.mark == MARK ? ToneMarkIndex(found.mark) : 0;
-  const int tone =
-      ComputeTone(initialLetters, mark, ToneKind(row.tone.kind, found.final), ctx.carry);
+  const ToneMark mark = row.tone.mark == MARK ? ToneMarkOf(found.mark) : ToneMark::None;
+  const Tone tone =
+      ComputeTone(initialLetters, mark, KindOf(row.tone.kind, found.final), ctx.carry);
   const Syllable s{initial, ToneSigns(tone, ctx.opts), found.final, ctx.opts};
 
   Text phonetic;
@@ -126,7 +134,7 @@ class RowIndex {
   static bool MayStart(char16_t element, size_t letterCode) {
     const auto letter = static_cast<char16_t>(letterCode);
     if (element == 0) return true;  // nothing after the initial
-    if (element == T) return ToneMarkIndex(letter) != 0;
+    if (element == T) return ToneMarkOf(letter) != ToneMark::None;
     if (element == F) return IsSyllableFinal(TextView(&letter, 1));
     return element == letter;
   }

@@ -24,11 +24,15 @@ Text RenderPhonetic(TextView pattern, const ThaiOptions& opts) {
   return out;
 }
 
-// arrowTone 0: the katakana is fixed text (any arrow in it stays under
-// without toneArrows); otherwise the arrow of that tone (ToneSigns) is appended.
-Text RenderKana(TextView kana, int arrowTone, const ThaiOptions& opts) {
+// The katakana of a row: fixed text (an arrow written in it stays even
+// without toneArrows), then the arrow of the row's tone (ToneSigns), if any.
+constexpr Tone kNoArrow = Tone::Undetermined;
+constexpr Tone kFalling = Tone::Falling;
+constexpr Tone kHigh = Tone::High;
+
+Text RenderKana(TextView kana, Tone arrowTone, const ThaiOptions& opts) {
   Text out(kana);
-  if (arrowTone != 0) out.append(ToneSigns(arrowTone, opts).arrow);
+  if (arrowTone != kNoArrow) out.append(ToneSigns(arrowTone, opts).arrow);
   return out;
 }
 
@@ -37,13 +41,13 @@ struct SpecialWord {
   char16_t first, second;
   TextView phonetic;  // template, see RenderPhonetic
   TextView kana;
-  int arrowTone;
+  Tone arrowTone;
 };
 
 constexpr SpecialWord kSpecialWords[] = {
-    {197, u'\u0E01', u'\u0E47', u"kO3O", u"コォー", 3},  // ก็
-    {198, u'\u0E1A', u'\u0E48', u"bOO", u"ボォー", 0},   // บ่
-    {199, u'\u0E24', u'\u0E45', u"rUU", u"ルゥー", 0},   // ฤๅ
+    {197, u'\u0E01', u'\u0E47', u"kO3O", u"コォー", kFalling},  // ก็
+    {198, u'\u0E1A', u'\u0E48', u"bOO", u"ボォー", kNoArrow},   // บ่
+    {199, u'\u0E24', u'\u0E45', u"rUU", u"ルゥー", kNoArrow},   // ฤๅ
 };
 
 enum class Carry { None, High, Mid };
@@ -53,55 +57,55 @@ struct LoneConsonant {
   char16_t letter;
   TextView phonetic;  // template, see RenderPhonetic
   TextView kana;
-  int arrowTone;
+  Tone arrowTone;
   Carry carry;
 };
 
 // In the order the letters are tested; each letter occurs once.
 constexpr LoneConsonant kLoneConsonants[] = {
-    {200, u'\u0E13', u"na4?", u"ナッ¯", 0, Carry::None},  // ณ, arrow fixed
-    {201, u'\u0E2A', u"sa", u"サ", 0, Carry::High},       // ส
-    {202, u'\u0E02', u"kha", u"カ", 0, Carry::High},      // ข
-    {203, u'\u0E04', u"kha", u"カ", 0, Carry::None},      // ค
-    {204, u'\u0E15', u"ta", u"タ", 0, Carry::Mid},        // ต
-    {205, u'\u0E2D', u"ʔa", u"ア", 0, Carry::Mid},        // อ
-    {206, u'\u0E09', u"cha", u"チャ", 0, Carry::High},    // ฉ
-    {207, u'\u0E0A', u"cha", u"チャ", 0, Carry::None},    // ช
-    {208, u'\u0E08', u"ca", u"ヂャ", 0, Carry::Mid},      // จ
-    {209, u'\u0E16', u"tha", u"タ", 0, Carry::High},      // ถ
-    {210, u'\u0E17', u"tha", u"タ", 0, Carry::None},      // ท
-    {211, u'\u0E18', u"tha", u"タ", 0, Carry::None},      // ธ
-    {212, u'\u0E19', u"na", u"ナ", 0, Carry::None},       // น
-    {213, u'\u0E1B', u"pa", u"パ", 0, Carry::Mid},        // ป
-    {214, u'\u0E28', u"sa", u"サ", 0, Carry::High},       // ศ
-    {215, u'\u0E1C', u"pha", u"パ", 0, Carry::High},      // ผ
-    {216, u'\u0E1D', u"fa", u"ファ", 0, Carry::High},     // ฝ
-    {217, u'\u0E1E', u"pha", u"パ", 0, Carry::None},      // พ
-    {218, u'\u0E21', u"ma", u"マ", 0, Carry::None},       // ม
-    {219, u'\u0E2B', u"ha", u"ハ", 0, Carry::High},       // ห
-    {220, u'\u0E27', u"wa", u"ワ", 0, Carry::None},       // ว
-    {221, u'\u0E0D', u"ya", u"ヤ", 0, Carry::None},       // ญ
-    {222, u'\u0E0C', u"cha", u"チャ", 0, Carry::None},    // ฌ
-    {223, u'\u0E29', u"sa", u"サ", 0, Carry::High},       // ษ
-    {224, u'\u0E22', u"ya", u"ヤ", 0, Carry::None},       // ย
-    {225, u'\u0E01', u"ka", u"カ", 0, Carry::Mid},        // ก
-    {226, u'\u0E25', u"la", u"ラ", 0, Carry::None},       // ล
-    {227, u'\u0E11', u"tha", u"タ", 0, Carry::None},      // ฑ
-    {228, u'\u0E14', u"da", u"ダ", 0, Carry::Mid},        // ด
-    {229, u'\u0E06', u"kha", u"カ", 0, Carry::None},      // ฆ
-    {230, u'\u0E07', u"ŋa", u"ガ", 0, Carry::None},       // ง
-    {231, u'\u0E0B', u"sa", u"サ", 0, Carry::None},       // ซ
-    {232, u'\u0E0E', u"da", u"ダ", 0, Carry::Mid},        // ฎ
-    {233, u'\u0E0F', u"ta", u"タ", 0, Carry::Mid},        // ฏ
-    {234, u'\u0E10', u"tha", u"タ", 0, Carry::High},      // ฐ
-    {235, u'\u0E12', u"tha", u"タ", 0, Carry::None},      // ฒ
-    {236, u'\u0E1A', u"ba", u"バ", 0, Carry::Mid},        // บ
-    {237, u'\u0E1F', u"fa", u"ファ", 0, Carry::None},     // ฟ
-    {238, u'\u0E20', u"pha", u"パ", 0, Carry::None},      // ภ
-    {239, u'\u0E23', u"ra", u"ラ", 0, Carry::None},       // ร
-    {240, u'\u0E2C', u"la", u"ラ", 0, Carry::None},       // ฬ
-    {241, u'\u0E2E', u"ha", u"ハ", 0, Carry::None},       // ฮ
-    {242, u'\u0E24', u"rU4?", u"ル", 4, Carry::None},     // ฤ, high tone
+    {200, u'\u0E13', u"na4?", u"ナッ¯", kNoArrow, Carry::None},  // ณ, arrow fixed
+    {201, u'\u0E2A', u"sa", u"サ", kNoArrow, Carry::High},       // ส
+    {202, u'\u0E02', u"kha", u"カ", kNoArrow, Carry::High},      // ข
+    {203, u'\u0E04', u"kha", u"カ", kNoArrow, Carry::None},      // ค
+    {204, u'\u0E15', u"ta", u"タ", kNoArrow, Carry::Mid},        // ต
+    {205, u'\u0E2D', u"ʔa", u"ア", kNoArrow, Carry::Mid},        // อ
+    {206, u'\u0E09', u"cha", u"チャ", kNoArrow, Carry::High},    // ฉ
+    {207, u'\u0E0A', u"cha", u"チャ", kNoArrow, Carry::None},    // ช
+    {208, u'\u0E08', u"ca", u"ヂャ", kNoArrow, Carry::Mid},      // จ
+    {209, u'\u0E16', u"tha", u"タ", kNoArrow, Carry::High},      // ถ
+    {210, u'\u0E17', u"tha", u"タ", kNoArrow, Carry::None},      // ท
+    {211, u'\u0E18', u"tha", u"タ", kNoArrow, Carry::None},      // ธ
+    {212, u'\u0E19', u"na", u"ナ", kNoArrow, Carry::None},       // น
+    {213, u'\u0E1B', u"pa", u"パ", kNoArrow, Carry::Mid},        // ป
+    {214, u'\u0E28', u"sa", u"サ", kNoArrow, Carry::High},       // ศ
+    {215, u'\u0E1C', u"pha", u"パ", kNoArrow, Carry::High},      // ผ
+    {216, u'\u0E1D', u"fa", u"ファ", kNoArrow, Carry::High},     // ฝ
+    {217, u'\u0E1E', u"pha", u"パ", kNoArrow, Carry::None},      // พ
+    {218, u'\u0E21', u"ma", u"マ", kNoArrow, Carry::None},       // ม
+    {219, u'\u0E2B', u"ha", u"ハ", kNoArrow, Carry::High},       // ห
+    {220, u'\u0E27', u"wa", u"ワ", kNoArrow, Carry::None},       // ว
+    {221, u'\u0E0D', u"ya", u"ヤ", kNoArrow, Carry::None},       // ญ
+    {222, u'\u0E0C', u"cha", u"チャ", kNoArrow, Carry::None},    // ฌ
+    {223, u'\u0E29', u"sa", u"サ", kNoArrow, Carry::High},       // ษ
+    {224, u'\u0E22', u"ya", u"ヤ", kNoArrow, Carry::None},       // ย
+    {225, u'\u0E01', u"ka", u"カ", kNoArrow, Carry::Mid},        // ก
+    {226, u'\u0E25', u"la", u"ラ", kNoArrow, Carry::None},       // ล
+    {227, u'\u0E11', u"tha", u"タ", kNoArrow, Carry::None},      // ฑ
+    {228, u'\u0E14', u"da", u"ダ", kNoArrow, Carry::Mid},        // ด
+    {229, u'\u0E06', u"kha", u"カ", kNoArrow, Carry::None},      // ฆ
+    {230, u'\u0E07', u"ŋa", u"ガ", kNoArrow, Carry::None},       // ง
+    {231, u'\u0E0B', u"sa", u"サ", kNoArrow, Carry::None},       // ซ
+    {232, u'\u0E0E', u"da", u"ダ", kNoArrow, Carry::Mid},        // ฎ
+    {233, u'\u0E0F', u"ta", u"タ", kNoArrow, Carry::Mid},        // ฏ
+    {234, u'\u0E10', u"tha", u"タ", kNoArrow, Carry::High},      // ฐ
+    {235, u'\u0E12', u"tha", u"タ", kNoArrow, Carry::None},      // ฒ
+    {236, u'\u0E1A', u"ba", u"バ", kNoArrow, Carry::Mid},        // บ
+    {237, u'\u0E1F', u"fa", u"ファ", kNoArrow, Carry::None},     // ฟ
+    {238, u'\u0E20', u"pha", u"パ", kNoArrow, Carry::None},      // ภ
+    {239, u'\u0E23', u"ra", u"ラ", kNoArrow, Carry::None},       // ร
+    {240, u'\u0E2C', u"la", u"ラ", kNoArrow, Carry::None},       // ฬ
+    {241, u'\u0E2E', u"ha", u"ハ", kNoArrow, Carry::None},       // ฮ
+    {242, u'\u0E24', u"rU4?", u"ル", kHigh, Carry::None},     // ฤ, high tone
 };
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(KernelTone, ComputeTone) {
     ClassCarry carry;
     carry.HighClassCarry = c.high;
     carry.MidClassCarry = c.mid;
-    EXPECT_EQ(ComputeTone(c.initial, c.mark, c.kind, carry), c.tone)
+    EXPECT_EQ(static_cast<int>(ComputeTone(c.initial, ToneMark{c.mark}, SyllableKind{c.kind}, carry)), c.tone)
         << TextToUtf8(c.initial) << " mark " << c.mark << " kind " << c.kind << " carry "
         << c.high << c.mid;
   }
@@ -70,10 +70,10 @@ TEST(KernelTone, ToneSigns) {
   ThaiOptions noArrow;
   noArrow.toneArrows = false;
   for (const auto& c : cases) {
-    const ToneSign plain = ToneSigns(c.tone, ThaiOptions{});
+    const ToneSign plain = ToneSigns(static_cast<Tone>(c.tone), ThaiOptions{});
     EXPECT_EQ(plain.diacritic, TextView(c.diacritic)) << c.tone;
     EXPECT_EQ(plain.arrow, TextView(c.arrow)) << c.tone;
-    const ToneSign bare = ToneSigns(c.tone, noArrow);
+    const ToneSign bare = ToneSigns(static_cast<Tone>(c.tone), noArrow);
     EXPECT_EQ(bare.diacritic, TextView(c.diacritic)) << c.tone;
     EXPECT_TRUE(bare.arrow.empty()) << c.tone;
   }
@@ -105,7 +105,7 @@ TEST(KernelPhoneticCode, PhoneticCellOfALongFallingSyllable) {
   const ThaiOptions opts;
   Text cell = u"k";
   cell += CodeToIpa(u"O", opts);
-  cell += ToneSigns(ComputeTone(u"ก", 2, 0, ClassCarry{}), opts).diacritic;
+  cell += ToneSigns(ComputeTone(u"ก", ToneMark::MaiTho, SyllableKind::Live, ClassCarry{}), opts).diacritic;
   cell += CodeToIpa(u"O", opts);
   EXPECT_EQ(cell, Text(u"k\u0254\u0302\u0254"));
 }
