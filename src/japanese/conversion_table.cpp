@@ -42,9 +42,9 @@ void InsertByKeyLength(ConversionTable& table, Text key, Text value) {
   table.InsertAt(pos, std::move(key), std::move(value));
 }
 
-const ConversionRow* LongestMatch(const ConversionTable& table, TextView text, size_t p) {
-  if (p < 1 || p > text.size()) return nullptr;
-  const TextView rest = text.substr(p - 1);
+const ConversionRow* LongestMatch(const ConversionTable& table, TextView text, size_t pos) {
+  if (pos >= text.size()) return nullptr;
+  const TextView rest = text.substr(pos);
   // The rows of one first code unit are in table order, so the first that fits
   // and matches is the first such row of the whole table.
   for (const uint32_t r : table.RowsStartingWith(rest.front())) {

@@ -5,7 +5,7 @@
 // in file order. Only rows that ConfirmProperNouns puts at the very front are
 // exempt. LongestMatch then finds the longest key that fits, and among equal
 // keys the one earliest in the file:
-//   rows きゃ->kya, き->ki:  LongestMatch("きゃく", 1) is きゃ; LongestMatch("きい", 1) is き
+//   rows きゃ->kya, き->ki:  LongestMatch("きゃく", 0) is きゃ; LongestMatch("きい", 0) is き
 #pragma once
 
 #include <cstdint>
@@ -57,10 +57,11 @@ class ConversionTable {
 // or at the end when there is none. Empty keys are not admitted.
 void InsertByKeyLength(ConversionTable& table, Text key, Text value);
 
-// The first row in table order whose key equals the text at the 1-based
-// position p (as many code units as the key has, and no more than remain), or
-// nullptr. The returned row stays valid until the table changes.
-const ConversionRow* LongestMatch(const ConversionTable& table, TextView text, size_t p);
+// The first row in table order whose key equals the text at position pos (as
+// many code units as the key has, and no more than remain), or nullptr; nullptr
+// too when pos is at or past the end. The returned row stays valid until the
+// table changes.
+const ConversionRow* LongestMatch(const ConversionTable& table, TextView text, size_t pos);
 
 // The first row in table order whose key equals the whole token, or nullptr.
 const ConversionRow* ExactMatch(const ConversionTable& table, TextView token);

@@ -18,26 +18,26 @@ bool IsSpace(char16_t c) { return c == u' ' || c == u'\u3000'; }
 // The longest key at position p, the proper nouns the user confirmed first
 // (they stand in front of every row of the file).
 const ConversionRow* MatchAt(const ConversionTable& confirmed, const ConversionTable& kanaRome,
-                             TextView text, size_t p) {
-  if (const ConversionRow* row = LongestMatch(confirmed, text, p)) return row;
-  return LongestMatch(kanaRome, text, p);
+                             TextView text, size_t pos) {
+  if (const ConversionRow* row = LongestMatch(confirmed, text, pos)) return row;
+  return LongestMatch(kanaRome, text, pos);
 }
 
 std::vector<Text> KanaTokens(TextView text, const ConversionTable& confirmed,
                              const ConversionTable& kanaRome) {
   std::vector<Text> tokens;
-  size_t p = 1;
-  while (p <= text.size()) {
-    const char16_t c = text[p - 1];
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const char16_t c = text[pos];
     if (IsSpace(c)) {
       tokens.emplace_back(kWordBreak);
-      ++p;
+      ++pos;
       continue;
     }
-    const ConversionRow* row = MatchAt(confirmed, kanaRome, text, p);
+    const ConversionRow* row = MatchAt(confirmed, kanaRome, text, pos);
     if (!row) {
       tokens.emplace_back(1, c);
-      ++p;
+      ++pos;
       continue;
     }
     // A row with an empty value reads its kana as nothing: no token, though a
@@ -48,7 +48,7 @@ std::vector<Text> KanaTokens(TextView text, const ConversionTable& confirmed,
       if (!row->value.empty()) tokens.push_back(row->value);
       if (row->key.back() == u'\u3000') tokens.emplace_back(kWordBreak);
     }
-    p += row->key.size();  // keys are never empty, so the scan always moves on
+    pos += row->key.size();  // keys are never empty, so the scan always moves on
   }
   return tokens;
 }

@@ -1,5 +1,11 @@
-// Text as the whole program counts it: UTF-16, one letter = one code unit,
-// positions 1-based.
+// Text as the whole program counts it: UTF-16, one letter = one code unit.
+//
+// Positions are 0-based everywhere, as in the standard library, except in the
+// Thai scanner and its rules (scanner/, rules/, and the kernel tests they
+// call), where they are 1-based as the rule tables count letters: position 1
+// is the first letter, and the scanner pads the line with a blank in front so
+// that the first letter of the line stands at 2. Substring and LetterAt below
+// are the 1-based accessors those folders use.
 #pragma once
 
 #include <string>

@@ -45,7 +45,7 @@ TEST(ConversionTable, EmptyKeysNeverEnter) {
   ConversionTable table = TableOf({{u"", u"x"}, {u"a", u"b"}});
   table.InsertAt(0, u"", u"y");
   EXPECT_EQ(table.size(), 1u);
-  EXPECT_EQ(LongestMatch(table, u"za", 1), nullptr);
+  EXPECT_EQ(LongestMatch(table, u"za", 0), nullptr);
 }
 
 TEST(ConversionTable, LongestMatchTakesTheLongestKeyThatFits) {
@@ -60,12 +60,12 @@ TEST(ConversionTable, LongestMatchTakesTheLongestKeyThatFits) {
     const char16_t* value;  // nullptr: no match
   };
   const Case cases[] = {
-      {u"きゃ", 1, u"kya"},      {u"きい", 1, u"ki"},
-      {u"ときゃっ", 2, u"kya?"}, {u"きゃっ", 3, nullptr},    // っ alone has no row
-      {u"はな", 1, u"ha"},       {u"は\u3000な", 1, u"wa"},  // the space is part of the key
-      {u"は", 1, u"ha"},    // a key longer than the rest does not fit
-      {u"き", 2, nullptr},  // past the end
-      {u"き", 0, nullptr},
+      {u"きゃ", 0, u"kya"},      {u"きい", 0, u"ki"},
+      {u"ときゃっ", 1, u"kya?"}, {u"きゃっ", 2, nullptr},    // っ alone has no row
+      {u"はな", 0, u"ha"},       {u"は\u3000な", 0, u"wa"},  // the space is part of the key
+      {u"は", 0, u"ha"},    // a key longer than the rest does not fit
+      {u"き", 1, nullptr},  // past the end
+      {u"き", TextView::npos, nullptr},
   };
   for (const auto& c : cases) {
     const ConversionRow* row = LongestMatch(table, c.text, c.p);
@@ -82,8 +82,8 @@ TEST(ConversionTable, RowsPutInFrontWinOverEveryFileRow) {
   ConversionTable table = TableOf({{u"とうきょうと", u"long"}, {u"と", u"to"}});
   table.InsertAt(0, u"とう", u"$A$");
   table.InsertAt(0, u"とうきょう", u"$B$");
-  EXPECT_EQ(LongestMatch(table, u"とうきょうと", 1)->value, u"$B$");
-  EXPECT_EQ(LongestMatch(table, u"とうか", 1)->value, u"$A$");
+  EXPECT_EQ(LongestMatch(table, u"とうきょうと", 0)->value, u"$B$");
+  EXPECT_EQ(LongestMatch(table, u"とうか", 0)->value, u"$A$");
   EXPECT_EQ(ExactMatch(table, u"と")->value, u"to");
 }
 
