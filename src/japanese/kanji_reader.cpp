@@ -137,7 +137,10 @@ class ReadingBuilder {
   // The analyser's morphemes; false when their surfaces do not give the text
   // back (then the stretch is taken as if there were no analyser).
   bool AddMorphemes(size_t begin, TextView gap) {
-    const std::vector<Morpheme> morphemes = analyzer_->Analyze(gap);
+    const bool allKanji = !AnyCodePoint(gap, [](UChar32 c) { return !IsKanjiCodePoint(c); });
+    const bool afterSurname = !pieces_.empty() && pieces_.back().kind == MorphemeKind::Surname;
+    const std::vector<Morpheme> morphemes =
+        allKanji ? analyzer_->AnalyzeName(gap, afterSurname) : analyzer_->Analyze(gap);
     size_t length = 0;
     for (const Morpheme& m : morphemes) {
       if (m.surface.empty() || gap.substr(length, m.surface.size()) != m.surface) return false;

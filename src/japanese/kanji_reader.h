@@ -42,6 +42,7 @@ struct Morpheme {
   Text surface;
   Text reading;  // kana; empty when the analyser does not know the word
   MorphemeKind kind = MorphemeKind::Other;
+  bool properNoun = false;  // a name of a person, place or thing
 };
 
 // Cuts text into morphemes whose surfaces, joined, give the text back.
@@ -49,6 +50,14 @@ class MorphAnalyzer {
  public:
   virtual ~MorphAnalyzer() = default;
   virtual std::vector<Morpheme> Analyze(TextView text) const = 0;
+  // The same for a stretch of kanji that stands alone, which in this program
+  // is most often a name: an analyser that can weigh several analyses prefers
+  // one made of proper nouns (高山 たかやま before こうざん, 樹 いつき before き),
+  // and after a surname one made of given names (花子 はなこ before はなご).
+  virtual std::vector<Morpheme> AnalyzeName(TextView text, bool afterSurname) const {
+    (void)afterSurname;
+    return Analyze(text);
+  }
 };
 
 // A stretch of the input left as it was because nothing could read it.

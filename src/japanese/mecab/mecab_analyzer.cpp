@@ -2,6 +2,7 @@
 
 #include <mecab.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -60,22 +61,59 @@ class MecabAnalyzer : public MorphAnalyzer {
   explicit MecabAnalyzer(MeCab::Model* model) : model_(model) {}
 
   std::vector<Morpheme> Analyze(TextView text) const override {
-    std::vector<Morpheme> morphemes;
+    return Best(text, Prefer::Nothing);
+  }
+  std::vector<Morpheme> AnalyzeName(TextView text, bool afterSurname) const override {
+    return Best(text, afterSurname ? Prefer::GivenNames : Prefer::ProperNouns);
+  }
+
+ private:
+  // How many analyses a name may choose from.
+  static constexpr int kNameAnalyses = 8;
+
+  // The best analysis; for a name, the best one made of proper nouns (or given
+  // names) alone when one of the first kNameAnalyses is and it has no more
+  // words than the best.
+  enum class Prefer { Nothing, ProperNouns, GivenNames };
+
+  std::vector<Morpheme> Best(TextView text, Prefer prefer) const {
+    const bool name = prefer != Prefer::Nothing;
     const std::string utf8 = TextToUtf8(text);
     std::unique_ptr<MeCab::Lattice> lattice(model_->createLattice());
     std::unique_ptr<MeCab::Tagger> tagger(model_->createTagger());
-    if (!lattice || !tagger) return morphemes;
+    if (!lattice || !tagger) return {};
     lattice->set_sentence(utf8.c_str());
-    if (!tagger->parse(lattice.get())) return morphemes;
-    for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
+    if (name) lattice->set_request_type(MECAB_NBEST);
+    if (!tagger->parse(lattice.get())) return {};
+    std::vector<Morpheme> best = Morphemes(lattice->bos_node());
+    if (!name) return best;
+    for (int i = 0; i < kNameAnalyses; ++i) {
+      std::vector<Morpheme> morphemes = Morphemes(lattice->bos_node());
+      const bool proper =
+          std::all_of(morphemes.begin(), morphemes.end(), [prefer](const Morpheme& m) {
+            const bool fits = prefer == Prefer::GivenNames ? m.kind == MorphemeKind::GivenName
+                                                           : m.properNoun;
+            return fits && !m.reading.empty();
+          });
+      // Cut no finer than the best: 寿司 stays one word rather than two names.
+      if (proper && morphemes.size() <= best.size()) return morphemes;
+      if (!lattice->next()) break;
+    }
+    return best;
+  }
+
+  static std::vector<Morpheme> Morphemes(const MeCab::Node* bos) {
+    std::vector<Morpheme> morphemes;
+    for (const MeCab::Node* node = bos; node; node = node->next) {
       if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
       // Blanks the analyser skipped belong to the morpheme after them.
       Morpheme m;
       m.surface = Utf8ToText(std::string_view(node->surface - node->rlength + node->length,
                                               node->rlength));
       const std::vector<std::string> f = Features(node->feature ? node->feature : "");
-      auto field = [&f](size_t i) { return i < f.size() ? f[i] : std::string_view(); };
+      auto field = [&f](size_t i) { return i < f.size() ? std::string_view(f[i]) : std::string_view(); };
       m.kind = KindOf(field(0), field(1), field(2), field(3));
+      m.properNoun = field(1) == "固有名詞";
       if (node->stat != MECAB_UNK_NODE) {
         const size_t at = f.size() >= kUnidicFieldCount ? kUnidicReading : kIpadicReading;
         const std::string_view reading = field(at);
@@ -86,7 +124,6 @@ class MecabAnalyzer : public MorphAnalyzer {
     return morphemes;
   }
 
- private:
   std::unique_ptr<MeCab::Model> model_;
 };
 
