@@ -145,20 +145,26 @@ int RunKana(const KanaArgs& args, Streams& s) {
     s.err << "quorvel-cli kana: cannot read " << error << '\n';
     return 1;
   }
-  // The kanji reader: the reading list, then MeCab when this build has it.
-  std::string mecabError;
-  std::shared_ptr<const MorphAnalyzer> mecab = OpenMecab(DefaultMecabDictionary(), mecabError);
-  std::optional<KanjiTables> kanji = LoadKanjiTables(KanjiFiles::InFolder(jdata), mecab, error);
+  if (!tables->romeIpa)
+    s.err << "quorvel-cli kana: " << files.romeIpa.string()
+          << " does not exist: the phonetic and Thai lines stay empty\n";
+
+  // The kanji reader: the reading list, then MeCab when this build has it,
+  // opened when first needed (MeCab's dictionary is large).
+  std::optional<KanjiTables> kanji = LoadKanjiTables(KanjiFiles::InFolder(jdata), nullptr, error);
   if (!kanji) {
     s.err << "quorvel-cli kana: cannot read " << error << '\n';
     return 1;
   }
   for (const std::string& warning : kanji->warnings)
     s.err << "quorvel-cli kana: " << warning << " (line skipped)\n";
-  if (args.official) AddThaiSpellings(tables->properNouns, kanji->thaiSpellings, kanji->reader);
-  if (!tables->romeIpa)
-    s.err << "quorvel-cli kana: " << files.romeIpa.string()
-          << " does not exist: the phonetic and Thai lines stay empty\n";
+  std::optional<KanjiReader> reader;
+  std::string mecabError;
+  auto kanjiReader = [&]() -> const KanjiReader& {
+    if (!reader) reader.emplace(kanji->reader.List(), OpenMecab(DefaultMecabDictionary(), mecabError));
+    return *reader;
+  };
+  if (args.official) AddThaiSpellings(tables->properNouns, kanji->thaiSpellings, kanjiReader());
 
   // Answers come from standard input unless it carries the texts; then from
   // the terminal.
@@ -197,12 +203,11 @@ int RunKana(const KanaArgs& args, Streams& s) {
     }
     // Text that holds kanji is read into kana first; kana go on as they are.
     const bool holdsKanji = HoldsKanji(*text);
-    if (holdsKanji && !mecab && !toldNoMecab) {
+    if (holdsKanji && !kanjiReader().HasAnalyzer() && !toldNoMecab) {
       s.err << "quorvel-cli kana: " << mecabError << '\n';
       toldNoMecab = true;
     }
-    const KanjiReading reading =
-        holdsKanji ? kanji->reader.Read(*text) : KanjiReading{*text, {}};
+    const KanjiReading reading = holdsKanji ? kanjiReader().Read(*text) : KanjiReading{*text, {}};
     for (const UnreadPiece& piece : reading.unread)
       s.err << "quorvel-cli kana: " << where << ": cannot read " << DescribeUnread(piece)
             << ", kept as written\n";

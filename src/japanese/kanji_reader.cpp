@@ -172,8 +172,8 @@ class ReadingBuilder {
       size_t j = i + units;
       while (j < gap.size() && IsKanjiCodePoint(CodePointAt(gap, j, units)) == kanji) j += units;
       const Text surface(gap.substr(i, j - i));
-      pieces_.push_back({begin + i, surface, surface,
-                         kanji ? MorphemeKind::Noun : MorphemeKind::Other, false, kanji});
+      // Without an analyser nothing tells where words end: no word break is added.
+      pieces_.push_back({begin + i, surface, surface, MorphemeKind::Symbol, false, kanji});
       i = j;
     }
   }

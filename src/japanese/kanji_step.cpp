@@ -45,19 +45,23 @@ std::optional<KanjiTables> LoadKanjiTables(const KanjiFiles& files,
 
 void AddThaiSpellings(ProperNounTable& nouns, const std::vector<ThaiSpelling>& spellings,
                       const KanjiReader& reader) {
+  // Names n_special.txt asks about, in hiragana: such a name is left to it,
+  // in whichever script it is written.
+  std::unordered_set<Text> special;
+  for (const ProperNoun& noun : nouns) special.insert(ToHiragana(noun.kana));
   std::unordered_set<Text> asked;
-  for (const ProperNoun& noun : nouns) asked.insert(noun.kana);
   ProperNounTable added;
   size_t number = 0;
   for (const ThaiSpelling& spelling : spellings) {
     const KanjiReading reading = reader.Read(spelling.written);
     if (!reading.unread.empty() || reading.kana.empty()) continue;
-    const Text token = u"$TH" + Utf8ToText(std::to_string(++number)) + u"$";
-    const Text tail = u"「" + spelling.thai + u"」とタイ語で書き慣わされた名前ですか？";
     // The reading as the kanji path writes it (あべ　しんぞう), as typed without
     // the word break, and in katakana.
     Text joined = reading.kana;
     std::erase(joined, u'\u3000');
+    if (special.contains(ToHiragana(reading.kana)) || special.contains(ToHiragana(joined))) continue;
+    const Text token = u"$TH" + Utf8ToText(std::to_string(++number)) + u"$";
+    const Text tail = u"「" + spelling.thai + u"」とタイ語で書き慣わされた名前ですか？";
     for (const Text& kana : {reading.kana, joined, ToKatakana(reading.kana), ToKatakana(joined)})
       if (asked.insert(kana).second) added.push_back({kana, token, spelling.thai, tail});
   }
