@@ -68,6 +68,11 @@ bool NounLike(MorphemeKind k) {
 // each other in the input.
 bool WordBreakBetween(const Piece& a, const Piece& b) {
   using K = MorphemeKind;
+  if (IsSpace(a.surface.front()) || IsSpace(b.surface.front())) return false;
+  // A sign or letter nothing reads stands apart, so that the word before it
+  // still ends there (くまもと　★: the Thai keeps its word-final โตะ).
+  auto unreadSign = [](const Piece& p) { return p.unread && !HoldsKanji(p.surface); };
+  if (unreadSign(a) || unreadSign(b)) return true;
   if (a.kind == K::Symbol || b.kind == K::Symbol) return false;
   if (b.kind == K::Attached || a.kind == K::Prefix) return false;
   if (a.kind == K::Surname && b.kind == K::GivenName) return true;
@@ -150,7 +155,9 @@ class ReadingBuilder {
     size_t pos = begin;
     for (const Morpheme& m : morphemes) {
       Piece piece{pos, m.surface, m.surface, m.kind};
+      if (!std::all_of(m.surface.begin(), m.surface.end(), KanaStepReads)) piece.unread = true;
       if (HoldsKanji(m.surface) || HoldsDigit(m.surface)) {
+        piece.unread = false;
         if (m.reading.empty() || !std::all_of(m.reading.begin(), m.reading.end(), IsKana))
           piece.unread = true;
         else
