@@ -71,6 +71,8 @@ bool WordBreakBetween(const Piece& a, const Piece& b) {
   if (IsSpace(a.surface.front()) || IsSpace(b.surface.front())) return false;
   // A sign or letter nothing reads stands apart, so that the word before it
   // still ends there (くまもと　★: the Thai keeps its word-final โตะ).
+  // Unread pieces that touch are reported as one, and so stay together.
+  if (a.unread && b.unread) return false;
   auto unreadSign = [](const Piece& p) { return p.unread && !HoldsKanji(p.surface); };
   if (unreadSign(a) || unreadSign(b)) return true;
   if (a.kind == K::Symbol || b.kind == K::Symbol) return false;

@@ -54,7 +54,7 @@ TEST_F(WithMecab, SentencesNamesAndWhatNothingReads) {
       {u"寿司", u"すし", ""},                      // ... but not cut into two names
       {u"大坂なおみ", u"おおさか　なおみ", ""},
       {u"東京タワー", u"とうきょうタワー", ""},    // katakana stays as typed
-      {u"東京★ＡＢＣ", u"とうきょう　★　ＡＢＣ", "2:★ＡＢＣ "},
+      {u"東京★ＡＢＣ", u"とうきょう　★ＡＢＣ", "2:★ＡＢＣ "},
       {u"齉と東京", u"齉　と　とうきょう", "0:齉 "},
   };
   for (const Case& c : cases) {

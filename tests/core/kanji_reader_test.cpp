@@ -198,7 +198,7 @@ TEST(KanjiReader, WhatNothingReadsIsKeptAndReported) {
     std::u16string_view text, kana;
     std::string unread;
   } cases[] = {
-      {&withAnalyzer, u"東京★Ａ", u"とうきょう　★　Ａ", "2:★Ａ "},
+      {&withAnalyzer, u"東京★Ａ", u"とうきょう　★Ａ", "2:★Ａ "},
       {&withAnalyzer, u"齉と東京", u"齉　と　とうきょう", "0:齉 "},
       {&withAnalyzer, u"3月", u"さんがつ", ""},
       {&withAnalyzer, u"京都", u"京都", "0:京都 "},
