@@ -36,7 +36,7 @@ class ScriptedAnalyzer : public MorphAnalyzer {
       m.surface = Text(text.substr(at, length));
       if (lies_ && (b & 0x80)) m.surface += u'x';
       if ((b & 8) == 0) m.reading = u"かな";
-      m.kind = static_cast<MorphemeKind>((b >> 4) % 8);
+      m.kind = static_cast<MorphemeKind>((b >> 4) % 9);
       m.properNoun = (b & 0x40) != 0;
       morphemes.push_back(std::move(m));
       at += length;

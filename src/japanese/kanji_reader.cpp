@@ -77,6 +77,7 @@ bool WordBreakBetween(const Piece& a, const Piece& b) {
   if (unreadSign(a) || unreadSign(b)) return true;
   if (a.kind == K::Symbol || b.kind == K::Symbol) return false;
   if (b.kind == K::Attached || a.kind == K::Prefix) return false;
+  if (b.kind == K::Auxiliary) return NounLike(a.kind);
   if (a.kind == K::Surname && b.kind == K::GivenName) return true;
   if (a.kind == K::Particle || b.kind == K::Particle) return true;
   // Nouns written together are one word: 刺身定食, 渋谷区, 明治天皇.

@@ -32,7 +32,8 @@ enum class MorphemeKind : uint8_t {
   Surname,    // a family name
   GivenName,  // a given name
   Particle,   // a case or topic particle: a word of its own
-  Attached,   // auxiliaries, suffixes, conjunctive particles: joined to what precedes
+  Attached,   // suffixes, verb endings, conjunctive particles: joined to what precedes
+  Auxiliary,  // auxiliary verbs: joined to a verb (いきます), a word after a noun (がくせい　です)
   Prefix,     // joined to what follows
   Other,      // verbs, adjectives, adverbs ...
   Symbol,     // punctuation and signs: kept, no space added around them

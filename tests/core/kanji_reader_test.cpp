@@ -128,12 +128,12 @@ TEST(KanjiReader, TextWithoutKanjiIsReturnedAsItIs) {
 TEST(KanjiReader, ListBeforeAnalyserAndWordBreaks) {
   auto analyzer = std::make_shared<ScriptedAnalyzer>();
   analyzer->analyses[u"に行きます"] = {
-      {u"に", u"ニ", K::Particle}, {u"行き", u"イキ", K::Other}, {u"ます", u"マス", K::Attached}};
+      {u"に", u"ニ", K::Particle}, {u"行き", u"イキ", K::Other}, {u"ます", u"マス", K::Auxiliary}};
   analyzer->analyses[u"安倍"] = {{u"安倍", u"アベ", K::Surname}};
   analyzer->analyses[u"私は学生です"] = {{u"私", u"ワタシ", K::Noun},
                                          {u"は", u"ハ", K::Particle},
                                          {u"学生", u"ガクセイ", K::Noun},
-                                         {u"です", u"デス", K::Attached}};
+                                         {u"です", u"デス", K::Auxiliary}};
   analyzer->analyses[u"お台場"] = {{u"お", u"オ", K::Prefix}, {u"台場", u"ダイバ", K::Noun}};
   analyzer->analyses[u"東京、"] = {{u"東京", u"トウキョウ", K::Noun}, {u"、", u"", K::Symbol}};
   const KanjiReader reader(List(u"東京\tとうきょう\n東京都\tとうきょうと\n晋三\tしんぞう\t名\n"),
@@ -143,7 +143,7 @@ TEST(KanjiReader, ListBeforeAnalyserAndWordBreaks) {
   } cases[] = {
       {u"東京都に行きます", u"とうきょうと　に　いきます"},
       {u"安倍晋三", u"あべ　しんぞう"},                 // analyser's surname, list's given name
-      {u"私は学生です", u"わたし　は　がくせいです"},
+      {u"私は学生です", u"わたし　は　がくせい　です"},
       {u"お台場", u"おだいば"},
       {u"東京 タワー", u"とうきょう タワー"},           // the input's own spaces stay
       {u"ニュー東京", u"ニューとうきょう"},             // kana stay as typed

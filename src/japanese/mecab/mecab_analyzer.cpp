@@ -42,7 +42,8 @@ constexpr size_t kUnidicFieldCount = 21;
 MorphemeKind KindOf(std::string_view pos1, std::string_view pos2, std::string_view pos3,
                     std::string_view pos4) {
   if (pos1 == "助詞") return pos2 == "接続助詞" ? MorphemeKind::Attached : MorphemeKind::Particle;
-  if (pos1 == "助動詞" || pos1 == "接尾辞") return MorphemeKind::Attached;
+  if (pos1 == "助動詞") return MorphemeKind::Auxiliary;
+  if (pos1 == "接尾辞") return MorphemeKind::Attached;
   if (pos1 == "接頭辞" || pos1 == "接頭詞") return MorphemeKind::Prefix;
   if (pos1 == "補助記号" || pos1 == "記号" || pos1 == "空白") return MorphemeKind::Symbol;
   if (pos1 == "名詞" && pos2 == "接尾") return MorphemeKind::Attached;  // IPADIC
