@@ -134,7 +134,11 @@ class ReadingBuilder {
     const TextView gap = text_.substr(begin, end - begin);
     const bool afterSurname = !pieces_.empty() && pieces_.back().kind == MorphemeKind::Surname;
     const size_t first = pieces_.size();
-    if (!analyzer_ || !AddMorphemes(begin, gap)) AddUnanalysed(begin, gap);
+    for (size_t at = 0; at < gap.size();) {
+      const TextView part = gap.substr(at, AnalysedLength(gap.substr(at)));
+      if (!analyzer_ || !AddMorphemes(begin + at, part)) AddUnanalysed(begin + at, part);
+      at += part.size();
+    }
     // What follows a surname, when it is all kanji, is the given name: the
     // analyser often takes a rare given name for a common noun (佐藤健).
     if (afterSurname && first < pieces_.size() &&
@@ -142,10 +146,27 @@ class ReadingBuilder {
       pieces_[first].kind = MorphemeKind::GivenName;
   }
 
+  // How much of the stretch goes to the analyser at once: all of it when it is
+  // short, else up to the last sentence mark or blank within kMaxAnalysed code
+  // units (else that many, a surrogate pair kept whole), so that a line of
+  // junk costs the analyser bounded memory.
+  static size_t AnalysedLength(TextView rest) {
+    constexpr size_t kMaxAnalysed = 2048;
+    if (rest.size() <= kMaxAnalysed) return rest.size();
+    for (size_t i = kMaxAnalysed; i > kMaxAnalysed / 2; --i)
+      if (rest[i - 1] == u'。' || rest[i - 1] == u'、' || rest[i - 1] == u'！' || rest[i - 1] == u'？')
+        return i;
+    return U16_IS_LEAD(rest[kMaxAnalysed - 1]) ? kMaxAnalysed - 1 : kMaxAnalysed;
+  }
+
   // The analyser's morphemes; false when their surfaces do not give the text
   // back (then the stretch is taken as if there were no analyser).
   bool AddMorphemes(size_t begin, TextView gap) {
-    const bool allKanji = !AnyCodePoint(gap, [](UChar32 c) { return !IsKanjiCodePoint(c); });
+    // A name is short; a long run of kanji is read as any text (weighing
+    // several analyses of it would cost time and memory for nothing).
+    constexpr size_t kLongestName = 16;
+    const bool allKanji = gap.size() <= kLongestName &&
+                          !AnyCodePoint(gap, [](UChar32 c) { return !IsKanjiCodePoint(c); });
     const bool afterSurname = !pieces_.empty() && pieces_.back().kind == MorphemeKind::Surname;
     const std::vector<Morpheme> morphemes =
         allKanji ? analyzer_->AnalyzeName(gap, afterSurname) : analyzer_->Analyze(gap);
@@ -231,9 +252,21 @@ KanjiReading KanjiReader::Read(TextView text) const {
 }
 
 std::string DescribeUnread(const UnreadPiece& piece) {
-  std::string line = "「" + TextToUtf8(piece.text) + "」 at " + std::to_string(piece.position) + " (";
+  // A long piece is shown cut, with the names of its first characters only,
+  // so that a line of junk does not bury the message.
+  constexpr size_t kShownUnits = 40;
+  constexpr size_t kNamed = 8;
+  TextView shown(piece.text);
+  if (shown.size() > kShownUnits) shown = shown.substr(0, U16_IS_LEAD(shown[kShownUnits - 1]) ? kShownUnits - 1 : kShownUnits);
+  std::string line = "「" + TextToUtf8(shown) + (shown.size() < piece.text.size() ? "…" : "") +
+                     "」 at " + std::to_string(piece.position) + " (";
   size_t units = 1;
-  for (size_t i = 0; i < piece.text.size(); i += units) {
+  size_t named = 0;
+  for (size_t i = 0; i < piece.text.size(); i += units, ++named) {
+    if (named == kNamed) {
+      line += ", … " + std::to_string(piece.text.size()) + " code units in all";
+      break;
+    }
     const UChar32 c = CodePointAt(piece.text, i, units);
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));

@@ -216,6 +216,31 @@ TEST(KanjiReader, WhatNothingReadsIsKeptAndReported) {
             "「★Ａ」 at 2 (U+2605 BLACK STAR, U+FF21 FULLWIDTH LATIN CAPITAL LETTER A)");
 }
 
+// A line of a megabyte reaches the analyser in bounded stretches, cut after a
+// sentence mark where there is one; the message about a long unread piece is cut.
+TEST(KanjiReader, LongTextInBoundedStretchesAndShortMessages) {
+  auto analyzer = std::make_shared<ScriptedAnalyzer>();
+  const KanjiReader reader(List(u""), analyzer);
+  Text text;
+  for (int i = 0; i < 3000; ++i) text += u"漢字。";
+  text += Text(5000, u'齉');
+  const KanjiReading r = reader.Read(text);
+  size_t analysed = 0;
+  for (const Text& stretch : analyzer->asked) {
+    EXPECT_LE(stretch.size(), 2048u);
+    analysed += stretch.size();
+  }
+  EXPECT_EQ(analysed, text.size());
+  EXPECT_EQ(analyzer->asked.front().back(), u'。');
+  EXPECT_EQ(r.kana, text);  // the scripted analyser knows none of it
+  ASSERT_FALSE(r.unread.empty());
+  const std::string message = DescribeUnread(r.unread.back());
+  EXPECT_LT(message.size(), 600u) << message;
+  // nothing was read, and what touches is one piece
+  EXPECT_NE(message.find("…」 at 0 (U+6F22"), std::string::npos) << message;
+  EXPECT_NE(message.find("14000 code units in all"), std::string::npos) << message;
+}
+
 TEST(ThaiSpellingsFile, RowsAndWarnings) {
   const auto parsed = ParseThaiSpellings(
       u"# remark\nとうきょう\tโตเกียว\n東京タワー\tโตเกียวทาวเวอร์\nおおさか\n\tไทย\nきょうと\tเกียวโต\tx\n",
