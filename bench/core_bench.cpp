@@ -241,14 +241,16 @@ void BM_ReadKanji(benchmark::State& state) {
   std::vector<Text> names;
   std::ifstream in(kData.parent_path() / "tools" / "kanji" / "names_dev.tsv");
   for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#') names.push_back(Utf8ToText(line.substr(0, line.find('\t'))));
+    if (!line.empty() && line[0] != '#')
+      names.push_back(Utf8ToText(line.substr(0, line.find('\t'))));
   if (names.empty()) {
     state.SkipWithError("no tools/kanji/names_dev.tsv");
     return;
   }
   Text text;
   for (size_t i = 0; Utf8Size(text) < 100 * kKB; ++i)
-    text += names[i % names.size()] + u"は" + names[(i * 7 + 3) % names.size()] + u"に行きました。";
+    text += names[i % names.size()] + u"は" + names[(i * 7 + 3) % names.size()] +
+            u"に行きました。";
   for (auto _ : state) {
     KanjiReading out = reader.Read(text);
     benchmark::DoNotOptimize(out);

@@ -30,7 +30,8 @@ class ScriptedAnalyzer : public MorphAnalyzer {
     std::vector<Morpheme> morphemes;
     size_t at = 0, step = 0;
     while (at < text.size()) {
-      const uint8_t b = script_.empty() ? 0 : static_cast<uint8_t>(script_[step++ % script_.size()]);
+      const uint8_t b =
+          script_.empty() ? 0 : static_cast<uint8_t>(script_[step++ % script_.size()]);
       const size_t length = std::min<size_t>(text.size() - at, (b & 7) + 1);
       Morpheme m;
       m.surface = Text(text.substr(at, length));

@@ -36,7 +36,7 @@ struct KanaArgs {
 
 // The lines of one conversion, as the window's fields hold them.
 struct KanaLines {
-  Text kana;  // the ひらがな field: the input, or its reading when it held kanji
+  Text kana;          // the ひらがな field: the input, or its reading when it held kanji
   bool read = false;  // the input held kanji
   Text romaji;
   Text phonetic;
@@ -161,7 +161,8 @@ int RunKana(const KanaArgs& args, Streams& s) {
   std::optional<KanjiReader> reader;
   std::string mecabError;
   auto kanjiReader = [&]() -> const KanjiReader& {
-    if (!reader) reader.emplace(kanji->reader.List(), OpenMecab(DefaultMecabDictionary(), mecabError));
+    if (!reader)
+      reader.emplace(kanji->reader.List(), OpenMecab(DefaultMecabDictionary(), mecabError));
     return *reader;
   };
   if (args.official) AddThaiSpellings(tables->properNouns, kanji->thaiSpellings, kanjiReader());
@@ -226,7 +227,7 @@ int RunKana(const KanaArgs& args, Streams& s) {
     for (size_t i = 0; i < args.texts.size(); ++i)
       convert(args.texts[i], "argument " + std::to_string(i + 1));
   } else {
-    if (s.inIsTerminal) s.err << "Type kana, one line per conversion; end with Ctrl-D.\n";
+    if (s.inIsTerminal) s.err << "Type kana or kanji, one line per conversion; end with Ctrl-D.\n";
     ForEachInputLine(s.in, kMaxLineBytes, convert, [&](const std::string& where) {
       PrintBadInput(s, badInputs, args, where,
                     "longer than 1 MiB, not converted; split the text into lines");
@@ -255,10 +256,9 @@ void AddKanaCommand(CLI::App& app, CommandAction& action) {
                   "answer to the proper-noun questions: yes, no or ask (default: ask on a "
                   "terminal, no for piped input)")
       ->check(CLI::IsMember({"yes", "no", "ask"}));
-  cmd->add_flag(
-      "--json", args->json,
-      "one JSON object per input: input, kana (the reading used), romaji, phonetic, thai "
-      "(for an input that is not text: error)");
+  cmd->add_flag("--json", args->json,
+                "one JSON object per input: input, kana (the reading used), romaji, phonetic, thai "
+                "(for an input that is not text: error)");
   cmd->add_flag("--reading-only", args->readingOnly,
                 "print only the reading in kana of each input (with --json: input, kana)");
   cmd->add_option("--data", args->dataDir, "the data folder that holds jdata/");

@@ -154,7 +154,8 @@ class ReadingBuilder {
     constexpr size_t kMaxAnalysed = 2048;
     if (rest.size() <= kMaxAnalysed) return rest.size();
     for (size_t i = kMaxAnalysed; i > kMaxAnalysed / 2; --i)
-      if (rest[i - 1] == u'。' || rest[i - 1] == u'、' || rest[i - 1] == u'！' || rest[i - 1] == u'？')
+      if (rest[i - 1] == u'。' || rest[i - 1] == u'、' || rest[i - 1] == u'！' ||
+          rest[i - 1] == u'？')
         return i;
     return U16_IS_LEAD(rest[kMaxAnalysed - 1]) ? kMaxAnalysed - 1 : kMaxAnalysed;
   }
@@ -257,7 +258,8 @@ std::string DescribeUnread(const UnreadPiece& piece) {
   constexpr size_t kShownUnits = 40;
   constexpr size_t kNamed = 8;
   TextView shown(piece.text);
-  if (shown.size() > kShownUnits) shown = shown.substr(0, U16_IS_LEAD(shown[kShownUnits - 1]) ? kShownUnits - 1 : kShownUnits);
+  if (shown.size() > kShownUnits)
+    shown = shown.substr(0, U16_IS_LEAD(shown[kShownUnits - 1]) ? kShownUnits - 1 : kShownUnits);
   std::string line = "「" + TextToUtf8(shown) + (shown.size() < piece.text.size() ? "…" : "") +
                      "」 at " + std::to_string(piece.position) + " (";
   size_t units = 1;

@@ -34,9 +34,9 @@ enum class MorphemeKind : uint8_t {
   Particle,   // a case or topic particle: a word of its own
   Attached,   // suffixes, verb endings, conjunctive particles: joined to what precedes
   Auxiliary,  // auxiliary verbs: joined to a verb (いきます), a word after a noun (がくせい　です)
-  Prefix,     // joined to what follows
-  Other,      // verbs, adjectives, adverbs ...
-  Symbol,     // punctuation and signs: kept, no space added around them
+  Prefix,  // joined to what follows
+  Other,   // verbs, adjectives, adverbs ...
+  Symbol,  // punctuation and signs: kept, no space added around them
 };
 
 struct Morpheme {

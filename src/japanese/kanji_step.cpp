@@ -59,7 +59,8 @@ void AddThaiSpellings(ProperNounTable& nouns, const std::vector<ThaiSpelling>& s
     // the word break, and in katakana.
     Text joined = reading.kana;
     std::erase(joined, u'\u3000');
-    if (special.contains(ToHiragana(reading.kana)) || special.contains(ToHiragana(joined))) continue;
+    if (special.contains(ToHiragana(reading.kana)) || special.contains(ToHiragana(joined)))
+      continue;
     const Text token = u"$TH" + Utf8ToText(std::to_string(++number)) + u"$";
     const Text tail = u"「" + spelling.thai + u"」とタイ語で書き慣わされた名前ですか？";
     for (const Text& kana : {reading.kana, joined, ToKatakana(reading.kana), ToKatakana(joined)})

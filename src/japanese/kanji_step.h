@@ -27,8 +27,8 @@ struct KanjiFiles {
 
 struct KanjiStepResult {
   StepResult::Status status = StepResult::Status::Done;  // Done or Error
-  KanjiReading reading;  // kana: the new text of the ひらがな field
-  std::string error;     // for Error: the list exists but cannot be read
+  KanjiReading reading;               // kana: the new text of the ひらがな field
+  std::string error;                  // for Error: the list exists but cannot be read
   std::vector<std::string> warnings;  // lines of the list that are not rows
 };
 

@@ -29,10 +29,9 @@ void ReadingList::Add(ReadingEntry entry) {
   const auto number = static_cast<uint32_t>(entries_.size());
   auto& bucket = byFirstUnit_[entry.written.front()];
   // Longest first; among equal lengths file order, so the first row wins.
-  const auto at = std::upper_bound(bucket.begin(), bucket.end(), entry.written.size(),
-                                   [this](size_t length, uint32_t e) {
-                                     return length > entries_[e].written.size();
-                                   });
+  const auto at = std::upper_bound(
+      bucket.begin(), bucket.end(), entry.written.size(),
+      [this](size_t length, uint32_t e) { return length > entries_[e].written.size(); });
   bucket.insert(at, number);
   entries_.push_back(std::move(entry));
 }
@@ -105,7 +104,8 @@ ParsedList<ReadingList> ParseReadingList(TextView text, std::string_view fileNam
     const std::string where = Where(fileName, line.number);
     auto& f = line.fields;
     if (f.size() < 2 || f.size() > 3) {
-      parsed.warnings.push_back(where + "want written form, TAB, reading [, TAB, 姓 or 名]; found " +
+      parsed.warnings.push_back(where +
+                                "want written form, TAB, reading [, TAB, 姓 or 名]; found " +
                                 std::to_string(f.size()) + " field(s)");
       continue;
     }

@@ -48,12 +48,12 @@ TEST_F(WithMecab, SentencesNamesAndWhatNothingReads) {
       {u"熊本", u"くまもと", ""},
       {u"安倍晋三", u"あべ　しんぞう", ""},
       {u"岸田文雄", u"きしだ　ふみお", ""},
-      {u"佐藤健", u"さとう　たける", ""},          // 健 from the list, after a listed surname
+      {u"佐藤健", u"さとう　たける", ""},  // 健 from the list, after a listed surname
       {u"菅義偉", u"すが　よしひで", ""},
-      {u"高山", u"たかやま", ""},                  // a name alone: the place, not こうざん
-      {u"寿司", u"すし", ""},                      // ... but not cut into two names
+      {u"高山", u"たかやま", ""},  // a name alone: the place, not こうざん
+      {u"寿司", u"すし", ""},      // ... but not cut into two names
       {u"大坂なおみ", u"おおさか　なおみ", ""},
-      {u"東京タワー", u"とうきょうタワー", ""},    // katakana stays as typed
+      {u"東京タワー", u"とうきょうタワー", ""},  // katakana stays as typed
       {u"東京★ＡＢＣ", u"とうきょう　★ＡＢＣ", "2:★ＡＢＣ "},
       {u"齉と東京", u"齉　と　とうきょう", "0:齉 "},
   };
@@ -75,10 +75,11 @@ CliResult RunKana(std::vector<std::string> args, const std::string& input = "") 
 TEST_F(WithMecab, CommandLineReadsKanjiAndTellsWhatItCannotRead) {
   CliResult r = RunKana({"熊本", "くまもと"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "ひらがな：くまもと\nローマ字：ku ma mo to\n発音記号：ku ma mo to\nタイ文字：กูมะโมะโตะ\n"
-            "\n"
-            "ローマ字：ku ma mo to\n発音記号：ku ma mo to\nタイ文字：กูมะโมะโตะ\n");
+  EXPECT_EQ(
+      r.out,
+      "ひらがな：くまもと\nローマ字：ku ma mo to\n発音記号：ku ma mo to\nタイ文字：กูมะโมะโตะ\n"
+      "\n"
+      "ローマ字：ku ma mo to\n発音記号：ku ma mo to\nタイ文字：กูมะโมะโตะ\n");
 
   r = RunKana({"--reading-only"}, "熊本\n安倍晋三\nくまもと\n");
   EXPECT_EQ(r.status, 0) << r.err;

@@ -51,7 +51,8 @@ ReadingList List(std::u16string_view text) {
 
 std::string Unread(const KanjiReading& r) {
   std::string s;
-  for (const UnreadPiece& p : r.unread) s += std::to_string(p.position) + ":" + TextToUtf8(p.text) + " ";
+  for (const UnreadPiece& p : r.unread)
+    s += std::to_string(p.position) + ":" + TextToUtf8(p.text) + " ";
   return s;
 }
 
@@ -62,7 +63,7 @@ TEST(ReadingListFile, RowsTagsRemarksAndWarningsNamingTheLine) {
       u"\n"
       u"  # indented remark\n"
       u"晋三\tしんぞう\t名\n"
-      u"安倍 \t あべ\t姓\r\n"   // blanks around a field are not part of it
+      u"安倍 \t あべ\t姓\r\n"  // blanks around a field are not part of it
       u"東京\tひがしきょう\n"  // a second row for the same written form: the first wins
       u"北\n"                  // 1 field
       u"北\tきた\t名\tx\n"     // 4 fields
@@ -96,7 +97,8 @@ TEST(ReadingListFile, DecodedLikeTheOtherTablesAndMissingIsEmpty) {
   EXPECT_EQ(utf8.state, FileState::Ok);
   ASSERT_EQ(utf8.list.size(), 1u);
   // UTF-16LE with its mark reads the same
-  const std::string body = "\xFF\xFE" + std::string("\x8A\x71\x2C\x67\x09\x00\x4F\x30\x7E\x30\x82\x30\x68\x30", 14);
+  const std::string body =
+      "\xFF\xFE" + std::string("\x8A\x71\x2C\x67\x09\x00\x4F\x30\x7E\x30\x82\x30\x68\x30", 14);
   folder.WriteBytes("kanji_readings.txt", body);
   const auto utf16 = LoadReadingList(folder.Path("kanji_readings.txt"));
   ASSERT_EQ(utf16.list.size(), 1u);
@@ -109,8 +111,9 @@ TEST(ReadingListFile, DecodedLikeTheOtherTablesAndMissingIsEmpty) {
 
 TEST(KanjiReader, TextWithoutKanjiIsReturnedAsItIs) {
   ScriptedAnalyzer analyzer;
-  const KanjiReader reader(List(u"東京\tとうきょう\n"), std::shared_ptr<const MorphAnalyzer>(
-                                                           &analyzer, [](const MorphAnalyzer*) {}));
+  const KanjiReader reader(
+      List(u"東京\tとうきょう\n"),
+      std::shared_ptr<const MorphAnalyzer>(&analyzer, [](const MorphAnalyzer*) {}));
   for (const std::u16string_view text :
        {u"", u"くまもと", u"トウキョウ　タワー", u"たなか ひろし", u"ＡＢＣ★かな", u"ー"}) {
     const KanjiReading r = reader.Read(text);
@@ -142,11 +145,11 @@ TEST(KanjiReader, ListBeforeAnalyserAndWordBreaks) {
     std::u16string_view text, kana;
   } cases[] = {
       {u"東京都に行きます", u"とうきょうと　に　いきます"},
-      {u"安倍晋三", u"あべ　しんぞう"},                 // analyser's surname, list's given name
+      {u"安倍晋三", u"あべ　しんぞう"},  // analyser's surname, list's given name
       {u"私は学生です", u"わたし　は　がくせい　です"},
       {u"お台場", u"おだいば"},
-      {u"東京 タワー", u"とうきょう タワー"},           // the input's own spaces stay
-      {u"ニュー東京", u"ニューとうきょう"},             // kana stay as typed
+      {u"東京 タワー", u"とうきょう タワー"},  // the input's own spaces stay
+      {u"ニュー東京", u"ニューとうきょう"},    // kana stay as typed
   };
   for (const Case& c : cases) {
     const KanjiReading r = reader.Read(c.text);
@@ -169,11 +172,11 @@ TEST(KanjiReader, FullNamesWrittenWithoutASpace) {
   struct Case {
     std::u16string_view text, kana;
   } cases[] = {
-      {u"佐藤健", u"さとう　たける"},        // a given name of one kanji after a listed surname
-      {u"健康", u"けんこう"},                // ... and nowhere else
-      {u"山田花子", u"やまだ　はなこ"},      // the analyser asked for a given name
-      {u"山田太郎", u"やまだ　たろう"},      // kanji after a surname are the given name
-      {u"菅義偉", u"すが　よしひで"},        // a full name as one row
+      {u"佐藤健", u"さとう　たける"},    // a given name of one kanji after a listed surname
+      {u"健康", u"けんこう"},            // ... and nowhere else
+      {u"山田花子", u"やまだ　はなこ"},  // the analyser asked for a given name
+      {u"山田太郎", u"やまだ　たろう"},  // kanji after a surname are the given name
+      {u"菅義偉", u"すが　よしひで"},    // a full name as one row
   };
   for (const Case& c : cases)
     EXPECT_EQ(TextToUtf8(reader.Read(c.text).kana), TextToUtf8(c.kana)) << TextToUtf8(c.text);
@@ -183,9 +186,8 @@ TEST(KanjiReader, FullNamesWrittenWithoutASpace) {
 // position, stretches that touch as one piece.
 TEST(KanjiReader, WhatNothingReadsIsKeptAndReported) {
   auto analyzer = std::make_shared<ScriptedAnalyzer>();
-  analyzer->analyses[u"東京★Ａ"] = {{u"東京", u"トウキョウ", K::Noun},
-                                    {u"★", u"", K::Symbol},
-                                    {u"Ａ", u"エー", K::Symbol}};
+  analyzer->analyses[u"東京★Ａ"] = {
+      {u"東京", u"トウキョウ", K::Noun}, {u"★", u"", K::Symbol}, {u"Ａ", u"エー", K::Symbol}};
   analyzer->analyses[u"齉と東京"] = {
       {u"齉", u"", K::Noun}, {u"と", u"ト", K::Particle}, {u"東京", u"トウキョウ", K::Noun}};
   analyzer->analyses[u"3月"] = {{u"3", u"サン", K::Noun}, {u"月", u"ガツ", K::Noun}};
@@ -243,7 +245,9 @@ TEST(KanjiReader, LongTextInBoundedStretchesAndShortMessages) {
 
 TEST(ThaiSpellingsFile, RowsAndWarnings) {
   const auto parsed = ParseThaiSpellings(
-      u"# remark\nとうきょう\tโตเกียว\n東京タワー\tโตเกียวทาวเวอร์\nおおさか\n\tไทย\nきょうと\tเกียวโต\tx\n",
+      u"# "
+      u"remark\nとうきょう\tโตเกียว\n東京タワー\tโตเกียวทาวเวอร์\nおおさか\n\tไทย\nきょうと\tเกียวโต\tx"
+      u"\n",
       "thai_spellings.txt");
   ASSERT_EQ(parsed.rows.size(), 2u);
   EXPECT_EQ(parsed.rows[1].written, u"東京タワー");
@@ -255,10 +259,10 @@ TEST(ThaiSpellings, JoinTheProperNounQuestions) {
   const KanjiReader reader(List(u"天麩羅\tてんぷら\n安倍晋三\tあべ　しんぞう\n"), nullptr);
   ProperNounTable nouns = {{u"おおさか", u"$OSAKA$", u"โอซากะ", u"地名の大阪ですか？"}};
   AddThaiSpellings(nouns,
-                   {{u"おおさか", u"โอซาก้า"},   // n_special.txt has it: not asked twice
-                    {u"天麩羅", u"เทมปุระ"},      // kanji: asked by its reading
+                   {{u"おおさか", u"โอซาก้า"},  // n_special.txt has it: not asked twice
+                    {u"天麩羅", u"เทมปุระ"},    // kanji: asked by its reading
                     {u"安倍晋三", u"ชินโซ อาเบะ"},
-                    {u"謎", u"ปริศนา"},           // a kanji nothing reads: left out
+                    {u"謎", u"ปริศนา"},  // a kanji nothing reads: left out
                     {u"すし", u"ซูชิ"}},
                    reader);
   std::vector<std::string> kana;
@@ -297,7 +301,8 @@ TEST(KanjiStep, ReadingThenProperNounQuestionsWithTheOption) {
   EXPECT_EQ(official.text, u"$TH1$");
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0],
-            u"固有名詞データにある「てんぷら」がヒットしました。これは「เทมปุระ」とタイ語で書き慣わされた名前ですか？");
+            u"固有名詞データにある「てんぷら」がヒットしました。これは「เทมปุระ」とタイ語で書き慣わ"
+            u"された名前ですか？");
   questions.clear();
   EXPECT_EQ(KanaToRomaji(u"てんぷら", folder.Files(), kanjiFiles, {}, nullptr, yes).text,
             u"te n pu ra");
@@ -307,8 +312,9 @@ TEST(KanjiStep, ReadingThenProperNounQuestionsWithTheOption) {
   const KanjiStepResult broken = ReadKanjiStep(u"天麩羅", kanjiFiles, nullptr);
   EXPECT_EQ(broken.status, StepResult::Status::Error);
   EXPECT_NE(broken.error.find("kanji_readings.txt"), std::string::npos);
-  EXPECT_EQ(KanaToRomaji(u"てんぷら", folder.Files(), kanjiFiles, {false, true}, nullptr, yes).status,
-            StepResult::Status::Error);
+  EXPECT_EQ(
+      KanaToRomaji(u"てんぷら", folder.Files(), kanjiFiles, {false, true}, nullptr, yes).status,
+      StepResult::Status::Error);
 }
 
 // The shipped lists parse without a warning, and hold none of the held-out

@@ -35,8 +35,8 @@ std::vector<std::string> Features(std::string_view csv) {
 }
 
 // Where the two dictionaries keep the reading of the written form.
-constexpr size_t kUnidicReading = 20;   // UniDic: "kana"
-constexpr size_t kIpadicReading = 7;    // IPADIC: 読み
+constexpr size_t kUnidicReading = 20;  // UniDic: "kana"
+constexpr size_t kIpadicReading = 7;   // IPADIC: 読み
 constexpr size_t kUnidicFieldCount = 21;
 
 MorphemeKind KindOf(std::string_view pos1, std::string_view pos2, std::string_view pos3,
@@ -92,8 +92,8 @@ class MecabAnalyzer : public MorphAnalyzer {
       std::vector<Morpheme> morphemes = Morphemes(lattice->bos_node());
       const bool proper =
           std::all_of(morphemes.begin(), morphemes.end(), [prefer](const Morpheme& m) {
-            const bool fits = prefer == Prefer::GivenNames ? m.kind == MorphemeKind::GivenName
-                                                           : m.properNoun;
+            const bool fits =
+                prefer == Prefer::GivenNames ? m.kind == MorphemeKind::GivenName : m.properNoun;
             return fits && !m.reading.empty();
           });
       // Cut no finer than the best: 寿司 stays one word rather than two names.
@@ -109,10 +109,12 @@ class MecabAnalyzer : public MorphAnalyzer {
       if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
       // Blanks the analyser skipped belong to the morpheme after them.
       Morpheme m;
-      m.surface = Utf8ToText(std::string_view(node->surface - node->rlength + node->length,
-                                              node->rlength));
+      m.surface =
+          Utf8ToText(std::string_view(node->surface - node->rlength + node->length, node->rlength));
       const std::vector<std::string> f = Features(node->feature ? node->feature : "");
-      auto field = [&f](size_t i) { return i < f.size() ? std::string_view(f[i]) : std::string_view(); };
+      auto field = [&f](size_t i) {
+        return i < f.size() ? std::string_view(f[i]) : std::string_view();
+      };
       m.kind = KindOf(field(0), field(1), field(2), field(3));
       m.properNoun = field(1) == "固有名詞";
       if (node->stat != MECAB_UNK_NODE) {
@@ -156,8 +158,8 @@ std::shared_ptr<const MorphAnalyzer> OpenMecab(const std::filesystem::path& dict
   char* argv[] = {program.data(), rc.data(), noFile.data(), d.data(), dicdir.data()};
   MeCab::Model* model = MeCab::createModel(5, argv);
   if (!model) {
-    error = "MeCab cannot open the dictionary in " + dictionary.string() + ": " +
-            MeCab::getLastError();
+    error =
+        "MeCab cannot open the dictionary in " + dictionary.string() + ": " + MeCab::getLastError();
     return nullptr;
   }
   return std::make_shared<MecabAnalyzer>(model);
