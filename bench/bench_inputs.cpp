@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "japanese/conversion_table.h"
-#include "pipeline/comma_text.h"
-#include "pipeline/text_file.h"
+#include "text/comma_text.h"
+#include "text/text_file.h"
 
 namespace quorvel::bench {
 
@@ -150,15 +150,14 @@ Text MakeThaiText(const ThaiCorpus& corpus, size_t utf8Bytes, uint32_t seed) {
 }
 
 ThaiWordLists MakeThaiLists(const ThaiCorpus& corpus, size_t exceptionRows, size_t cutOutRows) {
-  ThaiWordLists lists;
-  lists.fixedCutPresent = true;
-  lists.fixedCutWords.assign(corpus.cutOutWords.begin(),
+  WordListFiles files;
+  files.fixedCutPresent = true;
+  files.fixedCutWords.assign(corpus.cutOutWords.begin(),
                              corpus.cutOutWords.begin() + static_cast<long>(cutOutRows));
-  lists.exceptionPresent = true;
-  lists.exceptions = ExceptionList::FromLines(std::vector<Text>(
+  files.exceptionPresent = true;
+  files.exceptions = ExceptionList::FromLines(std::vector<Text>(
       corpus.exceptionLines.begin(), corpus.exceptionLines.begin() + static_cast<long>(exceptionRows)));
-  PreparePreSegment(lists);
-  return lists;
+  return ThaiWordLists(std::move(files));
 }
 
 void WriteThaiLists(const std::filesystem::path& folder, const ThaiCorpus& corpus,

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/text.h"
+#include "text/text.h"
 #include "pipeline/word_lists.h"
 
 namespace quorvel::bench {

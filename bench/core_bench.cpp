@@ -34,7 +34,7 @@
 #include "japanese/kanji_reader.h"
 #include "japanese/mecab/mecab_analyzer.h"
 #include "pipeline/convert_thai.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 #include "pipeline/word_lists.h"
 
 namespace quorvel::bench {
@@ -147,7 +147,7 @@ void BM_PreSegment(benchmark::State& state) {
   const ThaiWordLists& lists =
       Lists(static_cast<size_t>(state.range(1)), static_cast<size_t>(state.range(2)));
   for (auto _ : state) {
-    Text result = PreSegment(text, lists);
+    Text result = lists.PreSegment(text);
     benchmark::DoNotOptimize(result);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Utf8Size(text)));

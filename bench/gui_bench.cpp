@@ -2,7 +2,7 @@
 // window's own handler, offscreen, with the shipped word lists (read afresh at
 // every press, as the window does).
 //
-//   DoButton/handler  SpeedButton2Click alone: read the lists, convert, fill the five fields
+//   DoButton/handler  ThaiPage::ConvertThai alone: read the lists, convert, fill the five fields
 //   DoButton/painted  the same, then the events it queued (the fields repainted)
 #include <benchmark/benchmark.h>
 
@@ -16,8 +16,9 @@
 #include "bench_inputs.h"
 #include "shell/gui/desktop.h"
 #include "shell/gui/edit_field.h"
-#include "shell/gui/main_frm.h"
+#include "shell/gui/main_window.h"
 #include "shell/gui/output_field.h"
+#include "shell/gui/thai_page.h"
 
 namespace quorvel::bench {
 namespace {
@@ -38,7 +39,7 @@ class SilentDesktop final : public Desktop {
 struct Window {
   QTemporaryDir systemFolder;
   SilentDesktop desktop;
-  std::unique_ptr<TMainFrm> frame;
+  std::unique_ptr<MainWindow> frame;
   EditField* input = nullptr;
   OutputField* syllables = nullptr;
   std::vector<OutputField*> outputs;  // the five fields "Do !" fills
@@ -47,14 +48,15 @@ struct Window {
 // Made by main() once the application exists, and closed before it goes.
 std::unique_ptr<Window> OpenWindow() {
   auto w = std::make_unique<Window>();
-  w->frame = std::make_unique<TMainFrm>(AppFolders{kData, w->systemFolder.path().toStdString()},
+  w->frame = std::make_unique<MainWindow>(AppFolders{kData, w->systemFolder.path().toStdString()},
                                         w->desktop);
   w->frame->show();
   QApplication::processEvents();
-  w->input = w->frame->findChild<EditField*>(QStringLiteral("Edit1"));
-  w->syllables = w->frame->findChild<OutputField*>(QStringLiteral("Edit2"));
-  for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
-    w->outputs.push_back(w->frame->findChild<OutputField*>(QString::fromLatin1(name)));
+  const ThaiPage& page = w->frame->Thai();
+  w->input = page.Input();
+  w->syllables = page.Syllables();
+  w->outputs = {page.Syllables(), page.Phonetic(), page.Katakana(), page.RuleNumbers(),
+                page.Presegmented()};
   // Running text cut to exactly kLetters letters.
   const ThaiCorpus corpus = MakeThaiCorpus(kData / "tdata");
   Text text = MakeThaiText(corpus, 3 * kLetters + 64, 11);
@@ -75,7 +77,7 @@ void BM_DoButton(benchmark::State& state) {
     for (OutputField* field : w.outputs) field->setText({});
     if (painted) QApplication::processEvents();
     state.ResumeTiming();
-    w.frame->SpeedButton2Click();
+    w.frame->Thai().ConvertThai();
     if (painted) QApplication::processEvents();
   }
   if (w.desktop.boxes != 0 || w.syllables->text().isEmpty())

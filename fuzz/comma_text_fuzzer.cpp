@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "pipeline/comma_text.h"
-#include "pipeline/text_file.h"
+#include "text/comma_text.h"
+#include "text/text_file.h"
 
 namespace quorvel::fuzz {
 namespace {

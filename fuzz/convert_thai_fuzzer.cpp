@@ -5,8 +5,7 @@
 //   special2.txt bytes, exception file bytes, the text to convert;
 // all three read as UTF-16LE like the word lists (so the text may hold any
 // code unit). Flag bits 0-4 are the option check boxes, bit 5 makes the
-// exception file missing, bit 6 prepares the pre-segmentation ahead (as
-// LoadThaiWordLists does) instead of letting ConvertThai make its own.
+// exception file missing.
 //
 // Checks: the pre-segmented line and the exception rows matched in it are
 // those of the plain reading in file order (tests/core/plain_reading.h); no
@@ -18,7 +17,7 @@
 
 #include "fuzz_support.h"
 #include "pipeline/convert_thai.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 #include "pipeline/word_lists.h"
 #include "plain_reading.h"  // tests/core: the file-order reading the indexes stand for
 
@@ -33,39 +32,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Input input = CutInput(data, size, 3);
 
   // The lists as LoadThaiWordLists builds them from the files' text.
-  ThaiWordLists lists;
-  lists.fixedCutPresent = true;
+  WordListFiles files;
+  files.fixedCutPresent = true;
   for (Text& line : SplitLines(DecodeUtf16Le(input.parts[0])))
-    if (!line.empty()) lists.fixedCutWords.push_back(std::move(line));
-  lists.exceptionPresent = (input.flags & 0x20) == 0;
-  if (lists.exceptionPresent)
-    lists.exceptions = ExceptionList::FromLines(SplitLines(DecodeUtf16Le(input.parts[1])));
-
-  if (input.flags & 0x40) PreparePreSegment(lists);
+    if (!line.empty()) files.fixedCutWords.push_back(std::move(line));
+  files.exceptionPresent = (input.flags & 0x20) == 0;
+  if (files.exceptionPresent)
+    files.exceptions = ExceptionList::FromLines(SplitLines(DecodeUtf16Le(input.parts[1])));
+  const ThaiWordLists lists(std::move(files));
 
   ThaiOptions opts;
-  opts.N_Flg = input.flags & 0x01;
-  opts.No_Arrow_Flg = input.flags & 0x02;
-  opts.No_Bar_Flg = input.flags & 0x04;
-  opts.Yoko_Flg = input.flags & 0x08;
-  opts.Tsu_Flg = input.flags & 0x10;
+  opts.ngFinalAsN = input.flags & 0x01;
+  opts.toneArrows = (input.flags & 0x02) == 0;
+  opts.keepUnderbars = (input.flags & 0x04) == 0;
+  opts.typeB = input.flags & 0x08;
+  opts.shortStopKana = input.flags & 0x10;
 
   const Text text = DecodeUtf16Le(input.parts[2]);
   SyllableTable table;
-  const ThaiConversion result = ConvertThai(text, lists, opts, &table);
+  const ThaiConversion result = ConvertThaiWithRows(text, lists, opts, table);
 
   // The indexed lists give what the plain file-order reading gives: the
   // pre-segmented line, and the exception row found at each place of it (as
   // many places as a budget of row visits allows, so inputs stay fast).
   QUORVEL_FUZZ_CHECK(result.presegmented == plain_reading::PlainPreSegment(text, lists));
   const TextView cut = result.presegmented;
-  const size_t rows = std::max<size_t>(1, lists.exceptions.Rows().size());
+  const size_t rows = std::max<size_t>(1, lists.Exceptions().Rows().size());
   const long places = static_cast<long>(std::min(cut.size() + 1, kRowVisits / rows));
   for (long p = 1; p <= places; ++p)
-    QUORVEL_FUZZ_CHECK(lists.exceptions.FirstMatch(cut, p) ==
-                       plain_reading::PlainFirstMatch(lists.exceptions, cut, p));
+    QUORVEL_FUZZ_CHECK(lists.Exceptions().FirstMatch(cut, p) ==
+                       plain_reading::PlainFirstMatch(lists.Exceptions(), cut, p));
 
-  if (!lists.exceptionPresent) {
+  if (!lists.ExceptionPresent()) {
     QUORVEL_FUZZ_CHECK(table.Empty());
     QUORVEL_FUZZ_CHECK(result.syllables.empty() && result.phonetic.empty() &&
                        result.katakana.empty() && result.rules.empty());

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kernel/text.h"
+#include "text/text.h"
 
 namespace quorvel::fuzz {
 

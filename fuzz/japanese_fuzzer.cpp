@@ -5,15 +5,15 @@
 //   kana_rome.txt, rome_ipa.txt, ipa_thai.txt, n_special.txt (file bytes, in
 //   any encoding the files may have), and the text of the hiragana field
 //   (UTF-16LE, any code unit).
-// Flag bit 0 is AO_Flg; bits 1-4 leave out one table file each; bits 5-6 are
+// Flag bit 0 is lengthenAO; bits 1-4 leave out one table file each; bits 5-6 are
 // the answers to the proper-noun questions, used in turn; bit 7 is
-// Official_Flg (each syllable spelt by its place in the word).
+// officialSpelling (each syllable spelt by its place in the word).
 #include <cstddef>
 #include <cstdint>
 
 #include "fuzz_support.h"
 #include "japanese/japanese.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel::fuzz {
 namespace {
@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool romeIpaMissing = (input.flags & 0x04) != 0;
 
   JapaneseOptions opts;
-  opts.AO_Flg = input.flags & 0x01;
-  opts.Official_Flg = input.flags & 0x80;
+  opts.lengthenAO = input.flags & 0x01;
+  opts.officialSpelling = input.flags & 0x80;
   unsigned asked = 0;
   const ProperNounQuestion ask = [&](const Text& message) {
     QUORVEL_FUZZ_CHECK(!message.empty());

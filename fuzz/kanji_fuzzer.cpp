@@ -17,7 +17,7 @@
 
 #include "fuzz_support.h"
 #include "japanese/kanji_step.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel::fuzz {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 #include "shell/settings.h"
 
 namespace quorvel::fuzz {

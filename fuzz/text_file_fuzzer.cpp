@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel::fuzz {
 namespace {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian 12's archive, whatever the build, the tests and the
 # window need and is not there yet. Runs as root or through sudo.
+# With package names as arguments, installs those instead (scripts/package.sh).
 set -euo pipefail
 
 packages=(
@@ -14,7 +15,9 @@ packages=(
   clang-14 libclang-rt-14-dev
   python3
   time
+  desktop-file-utils appstream
 )
+[ $# -gt 0 ] && packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,8 @@
 #include <functional>
 #include <iosfwd>
 
+#include "shell/option_table.h"
+
 namespace quorvel::cli {
 
 // Streams the commands read from and write to (tests pass string streams).
@@ -23,6 +25,9 @@ using CommandAction = std::function<int(Streams&)>;
 
 void AddThaiCommand(CLI::App& app, CommandAction& action);
 void AddKanaCommand(CLI::App& app, CommandAction& action);
+
+// Adds a flag for each option of the page, as the option table names it.
+void AddOptionFlags(CLI::App& command, OptionPage page, ConversionOptions& options);
 
 // Parses argv and runs the chosen command. Used by main() and by the tests.
 int CommandLineMain(int argc, const char* const* argv, Streams& streams);

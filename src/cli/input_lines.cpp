@@ -29,12 +29,12 @@ LineRead ReadInputLine(std::istream& in, std::string& line, size_t maxBytes) {
   return tooLong ? LineRead::TooLong : LineRead::Line;
 }
 
-void ForEachInputLine(std::istream& in, size_t maxBytes,
+void ForEachInputLine(std::istream& in,
                       const std::function<void(const std::string&, const std::string&)>& convert,
                       const std::function<void(const std::string&)>& tooLong) {
   std::string line;
   for (size_t number = 1;; ++number) {
-    const LineRead read = ReadInputLine(in, line, maxBytes);
+    const LineRead read = ReadInputLine(in, line, kMaxLineBytes);
     if (read == LineRead::End) return;
     const std::string where = "line " + std::to_string(number);
     if (read == LineRead::TooLong) {

@@ -11,6 +11,12 @@
 
 namespace quorvel::cli {
 
+// A longer line is no text a person converts at once; refusing it keeps
+// memory bounded however the input is made.
+inline constexpr size_t kMaxLineBytes = size_t{1} << 20;
+inline constexpr char kTooLongMessage[] =
+    "longer than 1 MiB, not converted; split the text into lines";
+
 enum class LineRead { Line, TooLong, End };
 
 // Reads one line without its end: a line ends at LF, CR LF or a lone CR.
@@ -19,9 +25,9 @@ enum class LineRead { Line, TooLong, End };
 LineRead ReadInputLine(std::istream& in, std::string& line, size_t maxBytes);
 
 // Reads in to its end and hands each line to convert with its place ("line 3"),
-// the byte-order mark of the first line removed; a line over maxBytes goes to
-// tooLong instead, and the lines after it are read on.
-void ForEachInputLine(std::istream& in, size_t maxBytes,
+// the byte-order mark of the first line removed; a line over kMaxLineBytes
+// goes to tooLong instead, and the lines after it are read on.
+void ForEachInputLine(std::istream& in,
                       const std::function<void(const std::string& line,
                                                const std::string& where)>& convert,
                       const std::function<void(const std::string& where)>& tooLong);

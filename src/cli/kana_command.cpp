@@ -13,20 +13,16 @@
 #include "japanese/japanese.h"
 #include "japanese/kanji_step.h"
 #include "japanese/mecab/mecab_analyzer.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 #include "shell/folders.h"
+#include "shell/option_table.h"
 
 namespace quorvel::cli {
 
 namespace {
 
-// A longer line is no text a person converts at once; refusing it keeps memory
-// bounded however the input is made.
-constexpr size_t kMaxLineBytes = size_t{1} << 20;
-
 struct KanaArgs {
-  bool ao = false;
-  bool official = false;
+  ConversionOptions options;  // set by the flags of the option table
   std::string properNouns;  // yes, no, ask; empty: ask on a terminal, else no
   bool json = false;
   bool readingOnly = false;
@@ -69,7 +65,7 @@ ProperNounQuestion AskOn(std::istream& in, std::ostream& err) {
   return [&in, &err](const Text& message) {
     err << TextToUtf8(message) << " [y/N] " << std::flush;
     std::string answer;
-    if (!std::getline(in, answer)) {
+    if (ReadInputLine(in, answer, kMaxLineBytes) == LineRead::End) {
       err << '\n';
       return false;
     }
@@ -165,7 +161,8 @@ int RunKana(const KanaArgs& args, Streams& s) {
       reader.emplace(kanji->reader.List(), OpenMecab(DefaultMecabDictionary(), mecabError));
     return *reader;
   };
-  if (args.official) AddThaiSpellings(tables->properNouns, kanji->thaiSpellings, kanjiReader());
+  if (args.options.japanese.officialSpelling)
+    AddThaiSpellings(tables->properNouns, kanji->thaiSpellings, kanjiReader());
 
   // Answers come from standard input unless it carries the texts; then from
   // the terminal.
@@ -190,7 +187,7 @@ int RunKana(const KanaArgs& args, Streams& s) {
     }
   }
 
-  const JapaneseOptions opts{args.ao, args.official};
+  const JapaneseOptions& opts = args.options.japanese;
   BadInputReport badInputs(s.err, "quorvel-cli kana");
   bool first = true;
   bool unread = false;
@@ -228,9 +225,8 @@ int RunKana(const KanaArgs& args, Streams& s) {
       convert(args.texts[i], "argument " + std::to_string(i + 1));
   } else {
     if (s.inIsTerminal) s.err << "Type kana or kanji, one line per conversion; end with Ctrl-D.\n";
-    ForEachInputLine(s.in, kMaxLineBytes, convert, [&](const std::string& where) {
-      PrintBadInput(s, badInputs, args, where,
-                    "longer than 1 MiB, not converted; split the text into lines");
+    ForEachInputLine(s.in, convert, [&](const std::string& where) {
+      PrintBadInput(s, badInputs, args, where, kTooLongMessage);
     });
   }
   badInputs.Finish();
@@ -246,12 +242,7 @@ void AddKanaCommand(CLI::App& app, CommandAction& action) {
       "TEXT, else each line of standard input); text that holds kanji is read into kana "
       "first (kanji_readings.txt, then MeCab)");
   auto args = std::make_shared<KanaArgs>();
-  cmd->add_flag("--ao", args->ao,
-                "lengthen a and o inside words (語頭と語中のあ段とお段を長音にする)");
-  cmd->add_flag("--official", args->official,
-                "spell by the place in the word, as Thai writes Japanese names (ค ท พ ช ก "
-                "first, long vowels inside, short at the end, ん and っ from the next sound), "
-                "and ask about the names of thai_spellings.txt too; --ao then has nothing to do");
+  AddOptionFlags(*cmd, OptionPage::Japanese, args->options);
   cmd->add_option("--proper-nouns", args->properNouns,
                   "answer to the proper-noun questions: yes, no or ask (default: ask on a "
                   "terminal, no for piped input)")

@@ -11,9 +11,10 @@
 #include "commands.h"
 #include "input_lines.h"
 #include "pipeline/convert_thai.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 #include "pipeline/word_lists.h"
 #include "shell/folders.h"
+#include "shell/option_table.h"
 
 namespace quorvel::cli {
 
@@ -21,33 +22,15 @@ namespace {
 
 constexpr const char* kCommandName = "quorvel-cli thai";
 
-// A longer line is no Thai text a person converts at once; refusing it keeps
-// memory bounded however the input is made.
-constexpr size_t kMaxLineBytes = size_t{1} << 20;
-
 struct ThaiCommandArgs {
   std::vector<std::string> texts;
   std::string dataFolder;
   bool json = false;
-  bool yoko = false;
-  bool noArrow = false;
-  bool keepBars = false;
-  bool noN = false;
-  bool tsu = false;
+  ConversionOptions options;  // set by the flags of the option table
 };
 
-ThaiOptions OptionsFrom(const ThaiCommandArgs& args) {
-  ThaiOptions opts;
-  if (args.yoko) opts.Yoko_Flg = true;
-  if (args.noArrow) opts.No_Arrow_Flg = true;
-  if (args.keepBars) opts.No_Bar_Flg = false;
-  if (args.noN) opts.N_Flg = false;
-  if (args.tsu) opts.Tsu_Flg = true;
-  return opts;
-}
-
 void PrintText(const ThaiConversion& result, std::ostream& out) {
-  // The labels of the window's fields 前処理 (Edit6) and Edit2 to Edit5.
+  // The labels of the five result lines of the window.
   out << "前処理：" << TextToUtf8(result.presegmented) << '\n'
       << "音節区切り：" << TextToUtf8(result.syllables) << '\n'
       << "発音記号：" << TextToUtf8(result.phonetic) << '\n'
@@ -77,7 +60,7 @@ void PrintJson(const Text& input, const ThaiConversion& result, const SyllableTa
 class ThaiRun {
  public:
   ThaiRun(const ThaiCommandArgs& args, Streams& streams)
-      : args_(args), opts_(OptionsFrom(args)), streams_(streams) {}
+      : args_(args), opts_(args.options.thai), streams_(streams) {}
 
   int Run() {
     const std::filesystem::path folder =
@@ -94,7 +77,7 @@ class ThaiRun {
       streams_.err << kCommandName << ": word lists are read from " << tdata.string() << '\n';
     lists_ = std::move(load.lists);
     // Without the exception file every result but the pre-segmented text is empty.
-    failed_ = !lists_.exceptionPresent;
+    failed_ = !lists_.ExceptionPresent();
 
     if (!args_.texts.empty()) {
       for (size_t i = 0; i < args_.texts.size(); ++i)
@@ -111,15 +94,12 @@ class ThaiRun {
     if (streams_.inIsTerminal)
       streams_.err << "Type Thai text, one line per conversion; end with Ctrl-D.\n";
     ForEachInputLine(
-        streams_.in, kMaxLineBytes,
+        streams_.in,
         [this](const std::string& line, const std::string& where) {
           ConvertOne(line, where);
           streams_.out.flush();  // a caller reading line by line gets each result at once
         },
-        [this](const std::string& where) {
-          badInputs_.Add(where, "longer than " + std::to_string(kMaxLineBytes >> 20) +
-                                    " MiB, not converted; split the text into lines");
-        });
+        [this](const std::string& where) { badInputs_.Add(where, kTooLongMessage); });
   }
 
   void ConvertOne(const std::string& utf8, const std::string& where) {
@@ -132,7 +112,7 @@ class ThaiRun {
     const Text input = TrimControlAndBlanks(decoded);
     ThaiConversion result;
     SyllableTable table;
-    if (!input.empty()) result = ConvertThai(input, lists_, opts_, &table);
+    if (!input.empty()) result = ConvertThaiWithRows(input, lists_, opts_, table);
     if (args_.json) {
       PrintJson(input, result, table, streams_.out);
     } else {
@@ -170,14 +150,7 @@ void AddThaiCommand(CLI::App& app, CommandAction& action) {
   cmd->add_flag("--json", args->json,
                 "Print one JSON object per input: input, presegmented, syllables, phonetic, "
                 "katakana, rules, and rows [{rule, thai, phonetic, katakana}]");
-  cmd->add_flag("--yoko", args->yoko,
-                "B-type transcription (y->i, w->o, ɯ->ʉ) and the exception file special1B.txt");
-  cmd->add_flag("--no-arrow", args->noArrow, "No tone arrows in the katakana");
-  cmd->add_flag("--keep-bars", args->keepBars,
-                "Keep the \"_\" after lone consonants in the phonetic line (removed by default)");
-  cmd->add_flag("--no-n", args->noN,
-                "Final ng in katakana as ング, and ン before an initial ng (default: final ン)");
-  cmd->add_flag("--tsu", args->tsu, "Write ーック and ーップ as ーク and ープ");
+  AddOptionFlags(*cmd, OptionPage::Thai, args->options);
   cmd->add_option("--data", args->dataFolder,
                   "Data folder holding tdata/ (special2.txt, special1A.txt, special1B.txt); "
                   "default: the installed data folder")

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pipeline/comma_text.h"
+#include "text/comma_text.h"
 
 namespace quorvel {
 

@@ -15,8 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "kernel/text.h"
-#include "pipeline/text_file.h"
+#include "text/text.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 

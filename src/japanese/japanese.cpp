@@ -84,9 +84,9 @@ StepResult RomajiToPhonetic(TextView input, const JapaneseTables& tables,
   // A row with an empty value maps its token to nothing.
   std::erase_if(tokens, [](const Text& t) { return t.empty(); });
   ResolveGlottalStops(tokens);
-  if (opts.Official_Flg)
-    SpellByWordPlace(tokens);  // lengthens what AO_Flg would, and more
-  else if (opts.AO_Flg)
+  if (opts.officialSpelling)
+    SpellByWordPlace(tokens);  // lengthens what lengthenAO would, and more
+  else if (opts.lengthenAO)
     LengthenOpenAO(tokens);
   result.text = JoinSpaced(tokens);
   return result;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "japanese/conversion_table.h"
-#include "kernel/text.h"
+#include "text/text.h"
 
 namespace quorvel {
 
@@ -23,10 +23,11 @@ struct JapaneseFiles {
 };
 
 struct JapaneseOptions {
-  bool AO_Flg = false;  // lengthen a and o inside words (変換2)
+  bool lengthenAO = false;  // lengthen a and o inside words (変換2)
   // Spell each syllable by its place in the word, as Thai writes Japanese
-  // names (変換2, SpellByWordPlace); AO_Flg then has nothing left to do.
-  bool Official_Flg = false;
+  // names (変換2, SpellByWordPlace); lengthenAO then has nothing left to do.
+  bool officialSpelling = false;
+  friend bool operator==(const JapaneseOptions&, const JapaneseOptions&) = default;
 };
 
 // Asked once per proper noun found in the input; receives the whole message

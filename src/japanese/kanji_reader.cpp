@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "japanese/name_lists.h"
-#include "kernel/text.h"
+#include "text/text.h"
 
 namespace quorvel {
 

@@ -75,7 +75,7 @@ void AddThaiSpellings(ProperNounTable& nouns, const std::vector<ThaiSpelling>& s
 StepResult KanaToRomaji(TextView input, const JapaneseFiles& files, const KanjiFiles& kanjiFiles,
                         const JapaneseOptions& opts, std::shared_ptr<const MorphAnalyzer> analyzer,
                         const ProperNounQuestion& ask) {
-  if (!opts.Official_Flg) return KanaToRomaji(input, files, ask);
+  if (!opts.officialSpelling) return KanaToRomaji(input, files, ask);
   StepResult result;
   std::string error;
   const std::optional<KanjiTables> kanji = LoadKanjiTables(kanjiFiles, std::move(analyzer), error);

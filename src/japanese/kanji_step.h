@@ -63,7 +63,7 @@ void AddThaiSpellings(ProperNounTable& nouns, const std::vector<ThaiSpelling>& s
                       const KanjiReader& reader);
 
 // 変換1 with the spelling option's names: as KanaToRomaji (files, ask), and when
-// opts.Official_Flg is on the names of thai_spellings.txt are asked about too.
+// opts.officialSpelling is on the names of thai_spellings.txt are asked about too.
 StepResult KanaToRomaji(TextView input, const JapaneseFiles& files, const KanjiFiles& kanjiFiles,
                         const JapaneseOptions& opts, std::shared_ptr<const MorphAnalyzer> analyzer,
                         const ProperNounQuestion& ask);

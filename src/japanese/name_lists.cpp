@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 

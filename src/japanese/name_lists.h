@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "japanese/conversion_table.h"
-#include "kernel/text.h"
+#include "text/text.h"
 
 namespace quorvel {
 

@@ -5,8 +5,9 @@
 #include <optional>
 #include <unordered_map>
 
-#include "pipeline/comma_text.h"
-#include "pipeline/replace_all.h"
+#include "text/comma_text.h"
+#include "text/replace_all.h"
+#include "text/trim.h"
 
 namespace quorvel {
 
@@ -184,26 +185,14 @@ void SpellByWordPlace(std::vector<Text>& tokens) {
   }
 }
 
-namespace {
-
-Text TrimControlsAndBlanks(Text text) {
-  auto blank = [](char16_t c) { return c <= 0x0020; };
-  size_t end = text.size();
-  while (end > 0 && blank(text[end - 1])) --end;
-  size_t start = 0;
-  while (start < end && blank(text[start])) ++start;
-  return text.substr(start, end - start);
-}
-
-}  // namespace
-
 Text JoinSpaced(const std::vector<Text>& tokens) {
   Text out;
   for (const Text& token : tokens) {
     out += token;
     out += u' ';
   }
-  return TrimControlsAndBlanks(std::move(out));
+  TrimControlAndBlanksInPlace(out);
+  return out;
 }
 
 Text JoinThai(const std::vector<Text>& entries) {
@@ -214,7 +203,8 @@ Text JoinThai(const std::vector<Text>& entries) {
     else
       out += entry;
   }
-  return TrimControlsAndBlanks(std::move(out));
+  TrimControlAndBlanksInPlace(out);
+  return out;
 }
 
 }  // namespace quorvel

@@ -6,7 +6,7 @@
 
 #include "japanese/conversion_table.h"
 #include "japanese/japanese.h"
-#include "kernel/text.h"
+#include "text/text.h"
 
 namespace quorvel {
 
@@ -46,13 +46,13 @@ TokenPlace PlaceOf(const std::vector<Text>& tokens, size_t i);
 //   {ka?, ta} -> {kat, ta};  {ka?, ŋa} -> {ka?, ŋa};  {ka?} -> {ka?}
 void ResolveGlottalStops(std::vector<Text>& tokens);
 
-// The lengthening option (AO_Flg): in every token that is not the last of its
+// The lengthening option (lengthenAO): in every token that is not the last of its
 // word and not a pass-through token, a token ending in short a has its short
 // a doubled, then the same for o. Long vowels are kept.
 //   {ka, ko, kai, ta, $SP$} -> {kaa, koo, kai, ta, $SP$}
 void LengthenOpenAO(std::vector<Text>& tokens);
 
-// The spelling option (Official_Flg), run after ResolveGlottalStops: writes
+// The spelling option (officialSpelling), run after ResolveGlottalStops: writes
 // into each syllable token what its place in the word decides, so that the
 // Thai table gives the spelling Thai uses for Japanese names. A word here is a
 // run of tokens between pass-through tokens ("$SP$" and the proper-noun

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "pipeline/replace_all.h"
+#include "text/replace_all.h"
 
 namespace quorvel {
 namespace {
@@ -89,7 +89,7 @@ constexpr std::array<Departure, 37> kDepartures = {{
 struct FinalRow {
   TextView code, kana;
 };
-// ŋ is handled apart: it reads N_Flg.
+// ŋ is handled apart: it reads ngFinalAsN.
 constexpr std::array<FinalRow, 11> kFinals = {{
     {u"n", u"ン"}, {u"k", u"ック"}, {u"t", u"ッ"}, {u"p", u"ップ"}, {u"m", u"ム"},
     {u"w", u"オ"}, {u"o", u"オ"},   {u"u", u"ウ"}, {u"y", u"イ"},   {u"i", u"イ"},
@@ -190,7 +190,7 @@ const std::vector<NucleusEntry>& NucleusTable() {
 }
 
 TextView FinalKana(TextView finalCode, const ThaiOptions& opts) {
-  if (finalCode == kNgOnset) return opts.N_Flg ? u"ン" : u"ング";
+  if (finalCode == kNgOnset) return opts.ngFinalAsN ? u"ン" : u"ング";
   for (const auto& row : kFinals)
     if (row.code == finalCode) return row.kana;
   return {};
@@ -206,13 +206,13 @@ TextView NucleusKana(TextView nucleus) {
 Text KanaForSyllable(TextView nucleus, TextView finalCode, const ThaiOptions& opts) {
   const NucleusEntry* entry = FindEntry(NucleusTable(), nucleus);
   const TextView finalKana = FinalKana(finalCode, opts);
-  const bool ngPrefix = entry != nullptr && entry->ngOnset && !opts.N_Flg;
+  const bool ngPrefix = entry != nullptr && entry->ngOnset && !opts.ngFinalAsN;
   Text out;
   out.reserve(1 + (entry != nullptr ? entry->kana.size() : 0) + finalKana.size());
   if (ngPrefix) out += u'ン';
   if (entry != nullptr) out += entry->kana;
   out += finalKana;
-  if (opts.Tsu_Flg) {
+  if (opts.shortStopKana) {
     ReplaceAll(out, u"ーック", u"ーク");
     ReplaceAll(out, u"ーップ", u"ープ");
   }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "kernel/options.h"
-#include "kernel/text.h"
+#include "text/text.h"
 
 namespace quorvel {
 
 // KanaForSyllable(u"kaa", u"n") == u"ガーン"; (u"phaa", u"k") == u"パーック"
-// (u"パーク" under Tsu_Flg). Reads N_Flg and Tsu_Flg.
+// (u"パーク" under shortStopKana). Reads ngFinalAsN and shortStopKana.
 Text KanaForSyllable(TextView nucleus, TextView finalCode, const ThaiOptions& opts);
 
 // The nucleus table entry alone (no ン prefix, no final); empty when unknown.

@@ -44,7 +44,7 @@ DigitReading TensWord(const ThaiOptions& opts) {
   return {u"\u0E2A\u0E34\u0E1A", u"si" + Text(CodeToIpa(u"2", opts)) + u"p", u"スィップ_"};
 }
 
-// ร้อย: r ɔ (high) ɔ and the final of ย, which follows Yoko_Flg.
+// ร้อย: r ɔ (high) ɔ and the final of ย, which follows typeB.
 DigitReading HundredsWord(const ThaiOptions& opts) {
   Text phonetic = u"r";
   phonetic += CodeToIpa(u"O", opts);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "kernel/options.h"
-#include "kernel/text.h"
+#include "text/text.h"
 
 namespace quorvel {
 

@@ -1,17 +1,19 @@
-// Option flags of a Thai conversion and the class carry of one scan.
-// Nothing here is global: every conversion gets its own copy.
+// Options of a Thai conversion and the class carry of one scan. Nothing here
+// is global: every conversion gets its own copy.
 #pragma once
 
 namespace quorvel {
 
-// The option check boxes that act on a Thai conversion. Defaults are the
-// settings file's defaults.
+// What the option check boxes choose for a Thai conversion. The defaults are
+// those of a first start. The settings file, the check boxes and the command
+// line all reach these through the one option table (shell/option_table.h).
 struct ThaiOptions {
-  bool N_Flg = true;          // final ng as ン, no ン before an initial ng
-  bool No_Arrow_Flg = false;  // no tone arrows in katakana
-  bool No_Bar_Flg = true;     // no "_" in the phonetic line
-  bool Yoko_Flg = false;      // B-type phonetics (y->i, w->o, ɯ->ʉ), special1B.txt
-  bool Tsu_Flg = false;       // ーック/ーップ written ーク/ープ
+  bool ngFinalAsN = true;      // final ng as ン, and no ン before an initial ng
+  bool toneArrows = true;      // tone arrows in the katakana
+  bool keepUnderbars = false;  // keep the "_" after lone consonants in the phonetic line
+  bool typeB = false;          // B-type phonetics (y->i, w->o, ɯ->ʉ) and special1B.txt
+  bool shortStopKana = false;  // ーック/ーップ written ーク/ープ
+  friend bool operator==(const ThaiOptions&, const ThaiOptions&) = default;
 };
 
 // A lone high- or mid-class consonant passes its class on to the next

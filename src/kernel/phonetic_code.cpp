@@ -9,7 +9,7 @@ struct TokenRow {
   char16_t token;
   TextView ipa;
 };
-// U is handled apart: it reads Yoko_Flg.
+// U is handled apart: it reads typeB.
 constexpr std::array<TokenRow, 9> kTokens = {{
     {u'E', u"\u025B"},  // ɛ
     {u'O', u"\u0254"},  // ɔ
@@ -26,7 +26,7 @@ constexpr std::array<TokenRow, 9> kTokens = {{
 
 TextView CodeToIpa(TextView token, const ThaiOptions& opts) {
   if (token.empty()) return {};
-  if (token[0] == u'U') return opts.Yoko_Flg ? u"\u0289" : u"\u026F";  // ʉ / ɯ
+  if (token[0] == u'U') return opts.typeB ? u"\u0289" : u"\u026F";  // ʉ / ɯ
   for (const auto& row : kTokens)
     if (row.token == token[0]) return row.ipa;
   return {};

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "kernel/options.h"
-#include "kernel/text.h"
+#include "text/text.h"
 
 namespace quorvel {
 
-// E ɛ, O ɔ, U ɯ (ʉ under Yoko_Flg), W ə, ? ʔ, : ː, 2..5 tone diacritics;
+// E ɛ, O ɔ, U ɯ (ʉ under typeB), W ə, ? ʔ, : ː, 2..5 tone diacritics;
 // anything else empty. Only the first character of the token is looked at.
 TextView CodeToIpa(TextView token, const ThaiOptions& opts);
 

@@ -9,66 +9,80 @@ constexpr char16_t kFirstConsonant = 0x0E01;  // ก
 constexpr char16_t kThanthakhat = 0x0E4C;     // ์ (karan)
 
 // One row per letter U+0E01..U+0E2E. ŋ is U+014B, ʔ is U+0294.
+// What a letter of the table is, as named flags.
+enum LetterFlags : unsigned {
+  kNotConsonant = 0,
+  kConsonant = 1u << 0,  // IsThaiConsonant
+  kCanClose = 1u << 1,   // may stand first in an IsSyllableFinal pair
+  kStopFinal = 1u << 2,  // closes a syllable with a stop (k, t, p)
+};
+constexpr LetterFlags operator|(LetterFlags a, LetterFlags b) {
+  return static_cast<LetterFlags>(static_cast<unsigned>(a) | b);
+}
+
 struct ConsonantRow {
-  bool consonant;
   int cls;
   TextView initial;
   TextView finalA;  // final sound, A-type transcription
-  TextView finalB;  // final sound under Yoko_Flg
-  bool canClose;    // may stand first in an IsSyllableFinal pair
-  bool stopFinal;
+  TextView finalB;  // final sound under typeB
+  LetterFlags flags;
+  constexpr bool Has(LetterFlags flag) const { return (flags & flag) != 0; }
 };
 
 constexpr int L = kLowClass, M = kMidClass, H = kHighClass, N = kNoClass;
+constexpr LetterFlags Consonant = kConsonant;
+constexpr LetterFlags Closes = kConsonant | kCanClose;
+constexpr LetterFlags Stop = kConsonant | kCanClose | kStopFinal;
+constexpr LetterFlags NotConsonant = kNotConsonant;
 
 // clang-format off
 constexpr std::array<ConsonantRow, 46> kConsonants = {{
-    {true,  M, u"k",       u"k",       u"k",      true,  true },   // ก U+0E01
-    {true,  H, u"kh",      u"k",       u"k",      true,  true },   // ข U+0E02
-    {false, N, u"",        u"",        u"",       false, false},   // ฃ U+0E03
-    {true,  L, u"kh",      u"k",       u"k",      true,  true },   // ค U+0E04
-    {false, N, u"",        u"",        u"",       false, false},   // ฅ U+0E05
-    {true,  L, u"kh",      u"k",       u"k",      true,  true },   // ฆ U+0E06
-    {true,  L, u"\u014B",  u"\u014B",  u"\u014B", true,  false},   // ง U+0E07
-    {true,  M, u"c",       u"t",       u"t",      true,  true },   // จ U+0E08
-    {true,  H, u"ch",      u"t",       u"t",      true,  true },   // ฉ U+0E09
-    {true,  L, u"ch",      u"t",       u"t",      true,  true },   // ช U+0E0A
-    {true,  L, u"s",       u"t",       u"t",      true,  true },   // ซ U+0E0B
-    {true,  L, u"ch",      u"t",       u"t",      true,  true },   // ฌ U+0E0C
-    {true,  L, u"y",       u"n",       u"n",      true,  false},   // ญ U+0E0D
-    {true,  M, u"d",       u"t",       u"t",      true,  true },   // ฎ U+0E0E
-    {true,  M, u"t",       u"t",       u"t",      true,  true },   // ฏ U+0E0F
-    {true,  H, u"th",      u"t",       u"t",      true,  true },   // ฐ U+0E10
-    {true,  L, u"th",      u"t",       u"t",      true,  true },   // ฑ U+0E11
-    {true,  L, u"th",      u"t",       u"t",      true,  true },   // ฒ U+0E12
-    {true,  L, u"n",       u"n",       u"n",      true,  false},   // ณ U+0E13
-    {true,  M, u"d",       u"t",       u"t",      true,  true },   // ด U+0E14
-    {true,  M, u"t",       u"t",       u"t",      true,  true },   // ต U+0E15
-    {true,  H, u"th",      u"t",       u"t",      true,  true },   // ถ U+0E16
-    {true,  L, u"th",      u"t",       u"t",      true,  true },   // ท U+0E17
-    {true,  L, u"th",      u"t",       u"t",      true,  true },   // ธ U+0E18
-    {true,  L, u"n",       u"n",       u"n",      true,  false},   // น U+0E19
-    {true,  M, u"b",       u"p",       u"p",      true,  true },   // บ U+0E1A
-    {true,  M, u"p",       u"p",       u"p",      true,  true },   // ป U+0E1B
-    {true,  H, u"ph",      u"p",       u"p",      false, false},   // ผ U+0E1C
-    {true,  H, u"f",       u"",        u"",       false, false},   // ฝ U+0E1D
-    {true,  L, u"ph",      u"p",       u"p",      true,  true },   // พ U+0E1E
-    {true,  L, u"f",       u"p",       u"p",      true,  true },   // ฟ U+0E1F
-    {true,  L, u"ph",      u"p",       u"p",      true,  true },   // ภ U+0E20
-    {true,  L, u"m",       u"m",       u"m",      true,  false},   // ม U+0E21
-    {true,  L, u"y",       u"y",       u"i",      true,  false},   // ย U+0E22
-    {true,  L, u"r",       u"n",       u"n",      true,  false},   // ร U+0E23
-    {true,  N, u"r",       u"",        u"",       true,  false},   // ฤ U+0E24
-    {true,  L, u"l",       u"n",       u"n",      true,  false},   // ล U+0E25
-    {true,  N, u"l",       u"",        u"",       true,  false},   // ฦ U+0E26
-    {true,  L, u"w",       u"w",       u"o",      true,  false},   // ว U+0E27
-    {true,  H, u"s",       u"t",       u"t",      true,  true },   // ศ U+0E28
-    {true,  H, u"s",       u"t",       u"t",      true,  true },   // ษ U+0E29
-    {true,  H, u"s",       u"t",       u"t",      true,  true },   // ส U+0E2A
-    {true,  H, u"h",       u"",        u"",       false, false},   // ห U+0E2B
-    {true,  L, u"l",       u"n",       u"n",      true,  false},   // ฬ U+0E2C
-    {true,  M, u"\u0294",  u"",        u"",       false, false},   // อ U+0E2D
-    {true,  L, u"h",       u"",        u"",       false, false},   // ฮ U+0E2E
+    {M, u"k",        u"k",        u"k",       Stop},         // ก U+0E01
+    {H, u"kh",       u"k",        u"k",       Stop},         // ข U+0E02
+    {N, u"",         u"",         u"",        NotConsonant},  // ฃ U+0E03
+    {L, u"kh",       u"k",        u"k",       Stop},         // ค U+0E04
+    {N, u"",         u"",         u"",        NotConsonant},  // ฅ U+0E05
+    {L, u"kh",       u"k",        u"k",       Stop},         // ฆ U+0E06
+    {L, u"\u014B",   u"\u014B",   u"\u014B",  Closes},       // ง U+0E07
+    {M, u"c",        u"t",        u"t",       Stop},         // จ U+0E08
+    {H, u"ch",       u"t",        u"t",       Stop},         // ฉ U+0E09
+    {L, u"ch",       u"t",        u"t",       Stop},         // ช U+0E0A
+    {L, u"s",        u"t",        u"t",       Stop},         // ซ U+0E0B
+    {L, u"ch",       u"t",        u"t",       Stop},         // ฌ U+0E0C
+    {L, u"y",        u"n",        u"n",       Closes},       // ญ U+0E0D
+    {M, u"d",        u"t",        u"t",       Stop},         // ฎ U+0E0E
+    {M, u"t",        u"t",        u"t",       Stop},         // ฏ U+0E0F
+    {H, u"th",       u"t",        u"t",       Stop},         // ฐ U+0E10
+    {L, u"th",       u"t",        u"t",       Stop},         // ฑ U+0E11
+    {L, u"th",       u"t",        u"t",       Stop},         // ฒ U+0E12
+    {L, u"n",        u"n",        u"n",       Closes},       // ณ U+0E13
+    {M, u"d",        u"t",        u"t",       Stop},         // ด U+0E14
+    {M, u"t",        u"t",        u"t",       Stop},         // ต U+0E15
+    {H, u"th",       u"t",        u"t",       Stop},         // ถ U+0E16
+    {L, u"th",       u"t",        u"t",       Stop},         // ท U+0E17
+    {L, u"th",       u"t",        u"t",       Stop},         // ธ U+0E18
+    {L, u"n",        u"n",        u"n",       Closes},       // น U+0E19
+    {M, u"b",        u"p",        u"p",       Stop},         // บ U+0E1A
+    {M, u"p",        u"p",        u"p",       Stop},         // ป U+0E1B
+    {H, u"ph",       u"p",        u"p",       Consonant},    // ผ U+0E1C
+    {H, u"f",        u"",         u"",        Consonant},    // ฝ U+0E1D
+    {L, u"ph",       u"p",        u"p",       Stop},         // พ U+0E1E
+    {L, u"f",        u"p",        u"p",       Stop},         // ฟ U+0E1F
+    {L, u"ph",       u"p",        u"p",       Stop},         // ภ U+0E20
+    {L, u"m",        u"m",        u"m",       Closes},       // ม U+0E21
+    {L, u"y",        u"y",        u"i",       Closes},       // ย U+0E22
+    {L, u"r",        u"n",        u"n",       Closes},       // ร U+0E23
+    {N, u"r",        u"",         u"",        Closes},       // ฤ U+0E24
+    {L, u"l",        u"n",        u"n",       Closes},       // ล U+0E25
+    {N, u"l",        u"",         u"",        Closes},       // ฦ U+0E26
+    {L, u"w",        u"w",        u"o",       Closes},       // ว U+0E27
+    {H, u"s",        u"t",        u"t",       Stop},         // ศ U+0E28
+    {H, u"s",        u"t",        u"t",       Stop},         // ษ U+0E29
+    {H, u"s",        u"t",        u"t",       Stop},         // ส U+0E2A
+    {H, u"h",        u"",         u"",        Consonant},    // ห U+0E2B
+    {L, u"l",        u"n",        u"n",       Closes},       // ฬ U+0E2C
+    {M, u"\u0294",   u"",         u"",        Consonant},    // อ U+0E2D
+    {L, u"h",        u"",         u"",        Consonant},    // ฮ U+0E2E
 }};
 
 // Two-letter initials: the fifteen true clusters, then the eight ห-led pairs.
@@ -128,14 +142,16 @@ bool IsOneLetter(TextView s, bool (*test)(char16_t)) { return s.size() == 1 && t
 
 bool IsThaiConsonant(char16_t c) {
   const ConsonantRow* row = RowOf(c);
-  return row != nullptr && row->consonant;
+  return row != nullptr && row->Has(kConsonant);
 }
 
 bool IsThaiDigit(char16_t c) { return c >= 0x0E50 && c <= 0x0E59; }
 
 bool IsPrintableAscii(char16_t c) { return c >= 33 && c <= 126; }
 
-int ToneMarkIndex(char16_t c) { return (c >= 0x0E48 && c <= 0x0E4B) ? c - 0x0E48 + 1 : 0; }
+ToneMark ToneMarkOf(char16_t c) {
+  return (c >= 0x0E48 && c <= 0x0E4B) ? static_cast<ToneMark>(c - 0x0E48 + 1) : ToneMark::None;
+}
 
 int ConsonantClass(char16_t c) {
   const ConsonantRow* row = RowOf(c);
@@ -160,7 +176,7 @@ bool IsLeadingHPair(TextView pair) {
 TextView FinalPhonetic(TextView s, const ThaiOptions& opts) {
   const ConsonantRow* row = s.empty() ? nullptr : RowOf(s[0]);
   if (row == nullptr) return {};
-  return opts.Yoko_Flg ? row->finalB : row->finalA;
+  return opts.typeB ? row->finalB : row->finalA;
 }
 
 bool IsKaranConsonant(TextView pair) {
@@ -169,13 +185,13 @@ bool IsKaranConsonant(TextView pair) {
 
 bool IsSyllableFinal(TextView pair) {
   const ConsonantRow* row = pair.empty() ? nullptr : RowOf(pair[0]);
-  if (row == nullptr || !row->canClose) return false;
+  if (row == nullptr || !row->Has(kCanClose)) return false;
   return pair.size() < 2 || !IsFollowingSignOrMark(pair[1]);
 }
 
 bool IsStopFinal(TextView s) {
   const ConsonantRow* row = s.empty() ? nullptr : RowOf(s[0]);
-  return row != nullptr && row->stopFinal;
+  return row != nullptr && row->Has(kStopFinal);
 }
 
 bool IsFollowingVowelSign(TextView s) { return IsOneLetter(s, IsFollowingVowelLetter); }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "kernel/options.h"
-#include "kernel/text.h"
+#include "text/text.h"
 
 namespace quorvel {
+
+// The four tone marks, numbered as the tone tables count them.
+enum class ToneMark : int { None = 0, MaiEk = 1, MaiTho = 2, MaiTri = 3, MaiChattawa = 4 };
 
 // Consonant class as ComputeTone uses it.
 enum ConsonantClassCode : int { kNoClass = 0, kLowClass = 1, kMidClass = 2, kHighClass = 3 };
@@ -13,13 +16,13 @@ enum ConsonantClassCode : int { kNoClass = 0, kLowClass = 1, kMidClass = 2, kHig
 bool IsThaiConsonant(char16_t c);   // U+0E01, U+0E02, U+0E04, U+0E06..U+0E2E
 bool IsThaiDigit(char16_t c);       // U+0E50..U+0E59
 bool IsPrintableAscii(char16_t c);  // codes 33..126
-int ToneMarkIndex(char16_t c);      // ่ 1, ้ 2, ๊ 3, ๋ 4, else 0
+ToneMark ToneMarkOf(char16_t c);    // ่ ้ ๊ ๋, else ToneMark::None
 int ConsonantClass(char16_t c);     // ConsonantClassCode; 0 outside the table, ฤ and ฦ
 
 TextView InitialPhonetic(char16_t c);  // empty for non-consonants
 TextView ClusterPhonetic(TextView pair);  // 15 true clusters and 8 ห-led pairs, else empty
 bool IsLeadingHPair(TextView pair);       // one of the 8 ห-led pairs
-TextView FinalPhonetic(TextView s, const ThaiOptions& opts);  // first letter; B column under Yoko_Flg
+TextView FinalPhonetic(TextView s, const ThaiOptions& opts);  // first letter; B column under typeB
 
 bool IsKaranConsonant(TextView pair);    // consonant followed by ์
 bool IsSyllableFinal(TextView pair);     // first letter can close, second no following sign or mark

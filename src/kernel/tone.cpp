@@ -26,14 +26,17 @@ constexpr std::array<char16_t, 10> kSonorants = {
 
 // Tone by class: dead short, dead long, then live with marks 0..4.
 struct ToneRow {
-  int deadShort, deadLong;
-  std::array<int, 5> live;
+  Tone deadShort, deadLong;
+  std::array<Tone, 5> live;
 };
+constexpr Tone U = Tone::Undetermined, M = Tone::Mid, L = Tone::Low, F = Tone::Falling,
+               H = Tone::High, R = Tone::Rising;
 constexpr std::array<ToneRow, 4> kToneTable = {{
-    {1, 1, {1, 1, 1, 1, 1}},  // no class
-    {4, 3, {1, 3, 4, 0, 0}},  // low
-    {2, 2, {1, 2, 3, 4, 5}},  // mid
-    {2, 2, {5, 2, 3, 0, 0}},  // high
+    //         none ่  ้  ๊  ๋
+    {M, M, {M, M, M, M, M}},  // no class
+    {H, F, {M, F, H, U, U}},  // low
+    {L, L, {M, L, F, H, R}},  // mid
+    {L, L, {R, L, F, U, U}},  // high
 }};
 
 struct SignRow {
@@ -52,7 +55,7 @@ constexpr std::array<SignRow, 6> kSigns = {{
 
 }  // namespace
 
-int ComputeTone(TextView initial, int mark, int kind, const ClassCarry& carry) {
+Tone ComputeTone(TextView initial, ToneMark mark, SyllableKind kind, const ClassCarry& carry) {
   const char16_t c = initial.empty() ? u'\0' : initial[0];
   int k = ConsonantClass(c);
   if (initial.size() == 2 && c == kHoHip) k = kHighClass;
@@ -61,16 +64,18 @@ int ComputeTone(TextView initial, int mark, int kind, const ClassCarry& carry) {
     if (carry.MidClassCarry) k = kMidClass;  // mid wins when both are set
   }
   const ToneRow& row = kToneTable[static_cast<size_t>(k)];
-  if (kind == 1) return row.deadShort;
-  if (kind == 2) return row.deadLong;
-  if (mark < 0 || mark > 4) return k == kNoClass ? 1 : 0;
-  return row.live[static_cast<size_t>(mark)];
+  if (kind == SyllableKind::DeadShort) return row.deadShort;
+  if (kind == SyllableKind::DeadLong) return row.deadLong;
+  const auto index = static_cast<size_t>(mark);
+  if (index >= row.live.size()) return k == kNoClass ? Tone::Mid : Tone::Undetermined;
+  return row.live[index];
 }
 
-ToneSign ToneSigns(int tone, const ThaiOptions& opts) {
-  if (tone < 0 || tone >= static_cast<int>(kSigns.size())) return {};
-  const SignRow& row = kSigns[static_cast<size_t>(tone)];
-  return {row.diacritic, opts.No_Arrow_Flg ? TextView{} : row.arrow};
+ToneSign ToneSigns(Tone tone, const ThaiOptions& opts) {
+  const auto index = static_cast<size_t>(tone);
+  if (index >= kSigns.size()) return {};
+  const SignRow& row = kSigns[index];
+  return {row.diacritic, opts.toneArrows ? row.arrow : TextView{}};
 }
 
 }  // namespace quorvel

@@ -2,18 +2,27 @@
 #pragma once
 
 #include "kernel/options.h"
-#include "kernel/text.h"
+#include "kernel/thai_letters.h"
+#include "text/text.h"
 
 namespace quorvel {
 
-// Tone numbers: 1 mid, 2 low, 3 falling, 4 high, 5 rising, 0 undetermined.
-// kind: 0 live, 1 dead short, 2 dead long. initial: one or two letters.
-int ComputeTone(TextView initial, int mark, int kind, const ClassCarry& carry);
+// The five tones, numbered as the tone tables count them; Undetermined where
+// the spelling gives none (a low-class initial with ๊).
+enum class Tone : int { Undetermined = 0, Mid = 1, Low = 2, Falling = 3, High = 4, Rising = 5 };
+
+// Live syllables end in a long vowel or a sonorant; dead ones in a short
+// vowel or a stop, and take their tone by vowel length.
+enum class SyllableKind : int { Live = 0, DeadShort = 1, DeadLong = 2 };
+
+// initial: one or two letters. mark: the written tone mark (dead syllables
+// ignore it).
+Tone ComputeTone(TextView initial, ToneMark mark, SyllableKind kind, const ClassCarry& carry);
 
 struct ToneSign {
   TextView diacritic;  // combining mark for the phonetic text
-  TextView arrow;      // "_" "↘" "¯" "↗" for the katakana text; empty under No_Arrow_Flg
+  TextView arrow;      // "_" "↘" "¯" "↗" for the katakana text; empty without toneArrows
 };
-ToneSign ToneSigns(int tone, const ThaiOptions& opts);
+ToneSign ToneSigns(Tone tone, const ThaiOptions& opts);
 
 }  // namespace quorvel

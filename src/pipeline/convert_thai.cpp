@@ -31,7 +31,7 @@ class ConversionLines final : public RowSink {
   void Finish(ThaiConversion& result, const ThaiOptions& opts) {
     result.syllables = thai_.Finish();
     result.phonetic = phonetic_.Finish();
-    if (opts.No_Bar_Flg) result.phonetic = StripUnderbars(std::move(result.phonetic));
+    if (!opts.keepUnderbars) result.phonetic = StripUnderbars(std::move(result.phonetic));
     result.katakana = katakana_.Finish();
     result.rules = rules_.Finish();
   }
@@ -45,37 +45,30 @@ class ConversionLines final : public RowSink {
 
 }  // namespace
 
-ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const ThaiOptions& opts,
-                           SyllableTable* rowsOut) {
+ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const ThaiOptions& opts) {
   ThaiConversion result;
-  result.presegmented = PreSegment(input, lists);
-  if (!lists.exceptionPresent) {
-    if (rowsOut != nullptr) *rowsOut = SyllableTable();
-    return result;
-  }
-
+  result.presegmented = lists.PreSegment(input);
+  if (!lists.ExceptionPresent()) return result;
   ConversionLines lines(result.presegmented.size());
-  if (rowsOut != nullptr) {
-    SyllableTable table;
-    ScanSyllables(result.presegmented, lists.exceptions, opts, table);
-    for (const SyllableRow& row : table.Rows()) lines.Take(row);
-    *rowsOut = std::move(table);
-  } else {
-    // Only the lines are wanted: no row is kept longer than it can change.
-    SyllableTable table(lines);
-    ScanSyllables(result.presegmented, lists.exceptions, opts, table);
-    table.Finish();
-  }
+  // Only the lines are wanted: no row is kept longer than it can change.
+  SyllableTable table(lines);
+  ScanSyllables(result.presegmented, lists.Exceptions(), opts, table);
+  table.Finish();
   lines.Finish(result, opts);
   return result;
 }
 
-Text TrimControlAndBlanks(TextView text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && text[begin] <= 0x0020) ++begin;
-  while (end > begin && text[end - 1] <= 0x0020) --end;
-  return Text(text.substr(begin, end - begin));
+ThaiConversion ConvertThaiWithRows(TextView input, const ThaiWordLists& lists,
+                                   const ThaiOptions& opts, SyllableTable& rows) {
+  rows = SyllableTable();
+  ThaiConversion result;
+  result.presegmented = lists.PreSegment(input);
+  if (!lists.ExceptionPresent()) return result;
+  ScanSyllables(result.presegmented, lists.Exceptions(), opts, rows);
+  ConversionLines lines(result.presegmented.size());
+  for (const SyllableRow& row : rows.Rows()) lines.Take(row);
+  lines.Finish(result, opts);
+  return result;
 }
 
 }  // namespace quorvel

@@ -3,9 +3,10 @@
 #pragma once
 
 #include "kernel/options.h"
-#include "kernel/text.h"
-#include "pipeline/syllable_table.h"
+#include "text/text.h"
+#include "pipeline/line_joiners.h"
 #include "pipeline/word_lists.h"
+#include "text/trim.h"
 
 namespace quorvel {
 
@@ -18,11 +19,13 @@ struct ThaiConversion {
 };
 
 // Pre-segments, scans and joins. Without an exception file only the
-// pre-segmented text is returned. rowsOut, when given, receives the table.
-ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const ThaiOptions& opts,
-                           SyllableTable* rowsOut = nullptr);
+// pre-segmented text is returned. Keeps no row longer than it can change, so
+// a long text costs its output lines and not a row per syllable.
+ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const ThaiOptions& opts);
 
-// Removes leading and trailing characters of code U+0020 or less.
-Text TrimControlAndBlanks(TextView text);
+// The same lines, and in rows the syllable table they were joined from (empty
+// without an exception file).
+ThaiConversion ConvertThaiWithRows(TextView input, const ThaiWordLists& lists,
+                                   const ThaiOptions& opts, SyllableTable& rows);
 
 }  // namespace quorvel

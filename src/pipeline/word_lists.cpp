@@ -1,15 +1,9 @@
 #include "pipeline/word_lists.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <numeric>
-#include <unordered_set>
 #include <utility>
-#include <variant>
 
-#include "pipeline/replace_all.h"
-#include "pipeline/text_file.h"
-#include "scanner/word_trie.h"
+#include "pipeline/pre_segmenter.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 
@@ -35,261 +29,35 @@ bool ReadList(const std::filesystem::path& path, const char16_t* missingMessage,
   return false;
 }
 
-void WrapInBlanks(Text& text, TextView word) {
-  if (word.empty()) return;
-  Text wrapped;
-  wrapped.reserve(word.size() + 2);
-  wrapped.append(u" ").append(word).append(u" ");
-  ReplaceAll(text, word, wrapped);
-}
-
 }  // namespace
 
-// Wrapping a word in blanks inserts nothing but blanks. So a word without a
-// blank occurs in the text, after any number of wrappings, only where it
-// occurred before them with no blank inserted inside it since. One pass of an
-// Aho-Corasick automaton finds every occurrence of every such word, and then
-// each word in turn takes its occurrences exactly as ReplaceAll would: left to
-// right, not overlapping the one taken before, and only those with no blank
-// inserted inside. Words that never occur cost nothing. A word with a blank
-// can be made by earlier wrappings, so it is applied by ReplaceAll itself.
-// A very long list is cut into runs whose automata stay within kMaxCells
-// table entries each; every run is one more pass over the text. Past
-// kMaxTotalCells for all runs, the remaining words go by ReplaceAll too.
-class PreSegmenter {
- public:
-  explicit PreSegmenter(const ThaiWordLists& lists);
-  Text Apply(TextView text) const;
+ThaiWordLists::ThaiWordLists() : ThaiWordLists(WordListFiles{}) {}
 
- private:
-  // Consecutive words without a blank. A word is named by the index of its
-  // first entry in the run.
-  struct Run {
-    WordAutomaton automaton;        // each word valued by its name
-    std::vector<uint32_t> entries;  // the name of each entry's word, in the order applied
-    std::vector<Text> words;        // by name
-    size_t longest = 0;             // letters of the longest word
-  };
-  static Run MakeRun(const std::vector<TextView>& words);
-  // The text after the run's words, in out; false (out untouched) when none
-  // of them occurs.
-  static bool ApplyRun(const Run& run, TextView text, Text& out);
-  // The blanks each taken occurrence inserts, counted per letter in Count,
-  // then the text with them in out.
-  template <typename Count>
-  static void PlaceBlanks(const Run& run, const std::vector<size_t>& first,
-                          const std::vector<uint32_t>& starts, TextView text, Text& out);
+ThaiWordLists::ThaiWordLists(WordListFiles files)
+    : files_(std::make_shared<const WordListFiles>(std::move(files))),
+      preSegmenter_(
+          std::make_shared<const PreSegmenter>(files_->fixedCutWords, files_->exceptions)) {}
 
-  std::vector<std::variant<Run, Text>> steps_;  // a run, or one word for ReplaceAll
-};
-
-constexpr size_t kMaxCells = size_t{1} << 22;       // 16 MB of table
-constexpr size_t kMaxTotalCells = size_t{1} << 25;  // 128 MB for all runs
-
-PreSegmenter::PreSegmenter(const ThaiWordLists& lists) {
-  // Two kinds of word can only put blanks beside blanks already there, which
-  // the scanner reads as one break: a word without a blank listed again (its
-  // first wrapping set every occurrence apart, and wrappings make no new
-  // occurrence of it), and a word of blanks alone after the first such word.
-  // Both are left out: applied, they let a hand-edited list grow the text
-  // without bound (every line of one blank triples each blank of the text).
-  std::vector<TextView> words;
-  std::unordered_set<TextView> blankFree;
-  bool blankWordSeen = false;
-  auto add = [&](TextView word) {
-    if (word.empty()) return;
-    if (word.find_first_not_of(u' ') == TextView::npos) {
-      if (std::exchange(blankWordSeen, true)) return;
-    } else if (word.find(u' ') == TextView::npos && !blankFree.insert(word).second) {
-      return;
-    }
-    words.push_back(word);
-  };
-  for (const Text& word : lists.fixedCutWords) add(word);
-  for (const ExceptionRow& row : lists.exceptions.Rows())
-    if (row.preSplit) add(row.thai);
-
-  // The tables of all runs together stay within kMaxTotalCells, so that no
-  // list (binary junk, a 50 MB file) can take more memory than that. A word
-  // that no table can take any more is applied by ReplaceAll itself, which
-  // gives the same text at the cost of a search of the text per word.
-  std::vector<TextView> run;
-  size_t letters = 0;
-  std::vector<bool> seen(0x10000);
-  size_t distinct = 0;
-  size_t budget = kMaxTotalCells;
-  // Table entries of a run with the letters so far and more, index and
-  // per-node lists included.
-  auto cost = [&](size_t moreLetters, size_t moreDistinct) {
-    const size_t n = letters + moreLetters;
-    return WordAutomaton::Cells(n, distinct + moreDistinct) + 4 * (n + 1) + 0x10000 / 2;
-  };
-  auto newLetters = [&](TextView word) {
-    size_t added = 0;
-    for (const char16_t c : word) added += seen[c] ? 0 : 1;
-    return added;
-  };
-  auto fits = [&](TextView word) {
-    const size_t cells = cost(word.size(), newLetters(word));
-    return cells <= kMaxCells && cells <= budget;
-  };
-  auto endRun = [&] {
-    if (!run.empty()) {
-      budget -= std::min(budget, cost(0, 0));
-      steps_.emplace_back(MakeRun(run));
-    }
-    run.clear();
-    letters = distinct = 0;
-    seen.assign(seen.size(), false);
-  };
-  for (const TextView word : words) {
-    if (word.find(u' ') == TextView::npos) {
-      if (!run.empty() && !fits(word)) endRun();
-      if (fits(word)) {
-        for (const char16_t c : word) {
-          distinct += seen[c] ? 0 : 1;
-          seen[c] = true;
-        }
-        letters += word.size();
-        run.push_back(word);
-        continue;
-      }
-    }
-    endRun();
-    steps_.emplace_back(Text(word));
-  }
-  endRun();
-}
-
-PreSegmenter::Run PreSegmenter::MakeRun(const std::vector<TextView>& words) {
-  std::vector<std::pair<TextView, uint32_t>> valued;
-  valued.reserve(words.size());
-  for (uint32_t i = 0; i < words.size(); ++i) valued.emplace_back(words[i], i);
-  const WordTrie trie(std::move(valued));
-  Run run{WordAutomaton(trie), {}, {}};
-  run.entries.reserve(words.size());
-  run.words.resize(words.size());
-  for (const TextView word : words) {
-    uint32_t node = WordTrie::kRoot;
-    for (const char16_t letter : word) node = trie.Child(node, letter);
-    const uint32_t name = trie.Value(node);
-    run.entries.push_back(name);
-    if (run.words[name].empty()) run.words[name] = word;
-    run.longest = std::max(run.longest, word.size());
-  }
-  return run;
-}
-
-bool PreSegmenter::ApplyRun(const Run& run, TextView text, Text& out) {
-  if (text.size() >= UINT32_MAX / 2) {  // beyond the positions kept below: word by word
-    out.assign(text);
-    for (const uint32_t name : run.entries) WrapInBlanks(out, run.words[name]);
-    return true;
-  }
-  // The starts of each word's occurrences, increasing: starts[first[w] .. first[w + 1]).
-  // Two passes, one to count and one to place, hold less than one that
-  // would keep every (word, start) pair.
-  std::vector<size_t> first(run.words.size() + 1, 0);
-  run.automaton.FindAll(text, [&first](size_t, uint32_t name, uint32_t) { ++first[name + 1]; });
-  std::partial_sum(first.begin(), first.end(), first.begin());
-  if (first.back() == 0) return false;
-  std::vector<uint32_t> starts(first.back());
-  {
-    std::vector<size_t> next(first.begin(), first.end() - 1);
-    run.automaton.FindAll(text, [&](size_t end, uint32_t name, uint32_t length) {
-      starts[next[name]++] = static_cast<uint32_t>(end - length);
-    });
-  }
-
-  // A letter takes at most one blank for each length of word that starts
-  // there and one for each that ends there: a word taken at a place puts a
-  // blank at its end, inside any longer word from the same place, and the
-  // words are all different. With words below 128 letters a byte a letter
-  // counts them, a quarter of the memory of a long text.
-  if (run.longest < 128)
-    PlaceBlanks<uint8_t>(run, first, starts, text, out);
-  else
-    PlaceBlanks<uint32_t>(run, first, starts, text, out);
-  return true;
-}
-
-template <typename Count>
-void PreSegmenter::PlaceBlanks(const Run& run, const std::vector<size_t>& first,
-                               const std::vector<uint32_t>& starts, TextView text, Text& out) {
-  // blanks[i]: the blanks inserted before letter i (blanks[size]: at the end).
-  std::vector<Count> blanks(text.size() + 1, 0);
-  size_t inserted = 0;
-  for (const uint32_t name : run.entries) {
-    const auto length = static_cast<uint32_t>(run.words[name].size());
-    uint32_t from = 0;  // where ReplaceAll goes on searching
-    for (size_t k = first[name]; k < first[name + 1]; ++k) {
-      const uint32_t start = starts[k];
-      if (start < from) continue;
-      bool whole = true;  // no blank inserted inside it: it still occurs
-      for (uint32_t i = start + 1; i < start + length && whole; ++i) whole = blanks[i] == 0;
-      if (!whole) continue;
-      ++blanks[start];
-      ++blanks[start + length];
-      inserted += 2;
-      from = start + length;
-    }
-  }
-
-  out.clear();
-  out.reserve(text.size() + inserted);
-  size_t from = 0;  // letters from..i-1 have no blank before any of them but the first
-  for (size_t i = 0; i <= text.size(); ++i) {
-    if (blanks[i] == 0) continue;
-    out.append(text.substr(from, i - from)).append(blanks[i], u' ');
-    from = i;
-  }
-  out.append(text.substr(from));
-}
-
-Text PreSegmenter::Apply(TextView text) const {
-  Text result;
-  bool changed = false;  // result holds the text; until a step changes it, text stands
-  for (const auto& step : steps_) {
-    const TextView current = changed ? TextView(result) : text;
-    if (const Run* run = std::get_if<Run>(&step)) {
-      Text next;
-      if (!ApplyRun(*run, current, next)) continue;
-      result = std::move(next);
-    } else {
-      if (!changed) result.assign(text);
-      WrapInBlanks(result, std::get<Text>(step));
-    }
-    changed = true;
-  }
-  return changed ? result : Text(text);
-}
+Text ThaiWordLists::PreSegment(TextView text) const { return preSegmenter_->Apply(text); }
 
 ThaiWordListsLoad LoadThaiWordLists(const std::filesystem::path& tdataFolder,
                                     const ThaiOptions& opts) {
   ThaiWordListsLoad load;
+  WordListFiles files;
   std::vector<Text> lines;
   if (ReadList(tdataFolder / kFixedCutFileName, kFixedCutMissingMessage, load, lines)) {
-    load.lists.fixedCutPresent = true;
+    files.fixedCutPresent = true;
     for (Text& line : lines)
-      if (!line.empty()) load.lists.fixedCutWords.push_back(std::move(line));
+      if (!line.empty()) files.fixedCutWords.push_back(std::move(line));
   }
   lines.clear();
-  const char16_t* exceptionFile = opts.Yoko_Flg ? kExceptionFileB : kExceptionFileA;
+  const char16_t* exceptionFile = opts.typeB ? kExceptionFileB : kExceptionFileA;
   if (ReadList(tdataFolder / exceptionFile, kExceptionMissingMessage, load, lines)) {
-    load.lists.exceptionPresent = true;
-    load.lists.exceptions = ExceptionList::FromLines(lines);
+    files.exceptionPresent = true;
+    files.exceptions = ExceptionList::FromLines(lines);
   }
-  PreparePreSegment(load.lists);
+  load.lists = ThaiWordLists(std::move(files));
   return load;
-}
-
-void PreparePreSegment(ThaiWordLists& lists) {
-  lists.preSegmenter = std::make_shared<const PreSegmenter>(lists);
-}
-
-Text PreSegment(TextView text, const ThaiWordLists& lists) {
-  if (lists.preSegmenter) return lists.preSegmenter->Apply(text);
-  return PreSegmenter(lists).Apply(text);
 }
 
 }  // namespace quorvel

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kernel/options.h"
-#include "kernel/text.h"
+#include "text/text.h"
 #include "scanner/exception_match.h"
 
 namespace quorvel {
@@ -19,18 +19,36 @@ inline constexpr char16_t kExceptionFileB[] = u"special1B.txt";
 inline constexpr char16_t kFixedCutMissingMessage[] = u"固定切り出しファイルが見つかりません。";
 inline constexpr char16_t kExceptionMissingMessage[] = u"例外ファイルが見つかりません。";
 
-// The words PreSegment cuts out, made ready to be found in one pass.
 class PreSegmenter;
 
-struct ThaiWordLists {
+// What the two word files held.
+struct WordListFiles {
   bool fixedCutPresent = false;
   std::vector<Text> fixedCutWords;  // the non-empty lines, in file order
   bool exceptionPresent = false;
   ExceptionList exceptions;         // rows in file order
-  // Made from the two lists above by PreparePreSegment, which
-  // LoadThaiWordLists calls, so that a run of many conversions makes it once.
-  // When it is null, each PreSegment makes its own.
-  std::shared_ptr<const PreSegmenter> preSegmenter;
+};
+
+// The word lists of a conversion, with the pre-segmenter made from them.
+// Immutable once made: copies share one read-only state, so that many
+// conversions, on any number of threads, can use the same lists.
+class ThaiWordLists {
+ public:
+  ThaiWordLists();  // no file present
+  explicit ThaiWordLists(WordListFiles files);
+
+  bool FixedCutPresent() const { return files_->fixedCutPresent; }
+  const std::vector<Text>& FixedCutWords() const { return files_->fixedCutWords; }
+  bool ExceptionPresent() const { return files_->exceptionPresent; }
+  const ExceptionList& Exceptions() const { return files_->exceptions; }
+
+  // Wraps every occurrence of each cut-out word, then of each exception word
+  // flagged "1", in blanks, list by list in file order (see PreSegmenter).
+  Text PreSegment(TextView text) const;
+
+ private:
+  std::shared_ptr<const WordListFiles> files_;
+  std::shared_ptr<const PreSegmenter> preSegmenter_;
 };
 
 struct ThaiWordListsLoad {
@@ -39,21 +57,9 @@ struct ThaiWordListsLoad {
   std::string error;           // non-empty: a file exists but could not be read
 };
 
-// Reads special2.txt and special1A.txt (special1B.txt under Yoko_Flg) from
+// Reads special2.txt and special1A.txt (special1B.txt under typeB) from
 // the tdata folder.
 ThaiWordListsLoad LoadThaiWordLists(const std::filesystem::path& tdataFolder,
                                     const ThaiOptions& opts);
-
-// Sets lists.preSegmenter from the words the lists hold now. Code that fills
-// or changes the lists itself calls it afterwards, or leaves it null.
-void PreparePreSegment(ThaiWordLists& lists);
-
-// Wraps every occurrence of each cut-out word, then of each exception word
-// flagged "1", in blanks, list by list in file order: the result of
-// ReplaceAll(text, w, " " + w + " ") for each word w in turn, leaving out a
-// word without a blank that came before and every word of blanks alone but
-// the first (they would only add blanks beside blanks). Costs one pass over
-// the text for the words that occur in it, however long the lists are.
-Text PreSegment(TextView text, const ThaiWordLists& lists);
 
 }  // namespace quorvel

@@ -7,7 +7,7 @@ namespace quorvel {
 bool MatchLeadingVowel(ScanContext& ctx) {
   for (const rules::RuleGroup* group :
        {&rules::kSaraAiGroup, &rules::kSaraOGroup, &rules::kSaraAeGroup, &rules::kSaraEGroup}) {
-    if (group->leads.find(ctx.At(ctx.p)) != std::u16string_view::npos) {
+    if (group->leads.find(ctx.At(ctx.pos)) != std::u16string_view::npos) {
       return rules::MatchRuleGroup(ctx, *group);
     }
   }

@@ -1,14 +1,16 @@
-// The syllable rule groups, tried by the scanner at steps 8 to 12 of a pass.
+// The syllable rule groups, tried by the scanner after the listed words.
 #pragma once
 
-#include "scanner/scan_context.h"
+#include "rules/scan_context.h"
 
 namespace quorvel {
 
-// Rules 1..96: T[p] is ไ, ใ, โ, แ or เ. True when a row was added (p advanced).
+// Rules 1..96: the letter at ctx.pos is ไ, ใ, โ, แ or เ. True when a row was added
+// (ctx.pos advanced).
 bool MatchLeadingVowel(ScanContext& ctx);
 
-// Rules 97..196: T[p] is a consonant. True when a row was added (p advanced).
+// Rules 97..196: the letter at ctx.pos is a consonant. True when a row was added
+// (ctx.pos advanced).
 bool MatchConsonantInitial(ScanContext& ctx);
 
 }  // namespace quorvel

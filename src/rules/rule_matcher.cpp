@@ -15,8 +15,6 @@ namespace {
 
 using notation::F;
 using notation::MARK;
-using notation::StopTo1;
-using notation::StopTo2;
 using notation::T;
 
 constexpr char16_t kThanthakhat = 0x0E4C;  // ์
@@ -33,10 +31,10 @@ bool MatchSpelling(const ScanContext& ctx, const RulePair& row, long pos, Found&
     if (element == 0) break;
     const char16_t letter = ctx.At(pos);
     if (element == T) {
-      if (ToneMarkIndex(letter) == 0) return false;
+      if (ToneMarkOf(letter) == ToneMark::None) return false;
       found.mark = letter;
     } else if (element == F) {
-      if (!IsSyllableFinal(Substring(ctx.T, pos, 2))) return false;
+      if (!IsSyllableFinal(Substring(ctx.text, pos, 2))) return false;
       found.final = letter;
     } else if (letter != element) {
       return false;
@@ -46,10 +44,20 @@ bool MatchSpelling(const ScanContext& ctx, const RulePair& row, long pos, Found&
   return !(row.extra == Extra::kNotBeforeThanthakhat && ctx.At(pos) == kThanthakhat);
 }
 
-int ToneKind(int kind, char16_t final) {
-  if (kind != StopTo1 && kind != StopTo2) return kind;
-  if (!IsStopFinal(TextView(&final, 1))) return 0;
-  return kind == StopTo1 ? 1 : 2;
+SyllableKind KindOf(KindRule kind, char16_t final) {
+  switch (kind) {
+    case KindRule::kLive:
+      return SyllableKind::Live;
+    case KindRule::kDeadShort:
+      return SyllableKind::DeadShort;
+    case KindRule::kDeadLong:
+      return SyllableKind::DeadLong;
+    case KindRule::kDeadShortIfStop:
+    case KindRule::kDeadLongIfStop:
+      break;
+  }
+  if (!IsStopFinal(TextView(&final, 1))) return SyllableKind::Live;
+  return kind == KindRule::kDeadShortIfStop ? SyllableKind::DeadShort : SyllableKind::DeadLong;
 }
 
 // The pieces a recipe part can refer to, fixed once the row has matched.
@@ -86,9 +94,9 @@ void AppendPart(Text& out, const Part& part, const Syllable& s) {
 
 void EmitRow(ScanContext& ctx, const RulePair& row, int rule, long len, TextView initialLetters,
              TextView initial, const Found& found) {
-  const int mark = row.tone.mark == MARK ? ToneMarkIndex(found.mark) : 0;
-  const int tone =
-      ComputeTone(initialLetters, mark, ToneKind(row.tone.kind, found.final), ctx.carry);
+  const ToneMark mark = row.tone.mark == MARK ? ToneMarkOf(found.mark) : ToneMark::None;
+  const Tone tone =
+      ComputeTone(initialLetters, mark, KindOf(row.tone.kind, found.final), ctx.carry);
   const Syllable s{initial, ToneSigns(tone, ctx.opts), found.final, ctx.opts};
 
   Text phonetic;
@@ -126,7 +134,7 @@ class RowIndex {
   static bool MayStart(char16_t element, size_t letterCode) {
     const auto letter = static_cast<char16_t>(letterCode);
     if (element == 0) return true;  // nothing after the initial
-    if (element == T) return ToneMarkIndex(letter) != 0;
+    if (element == T) return ToneMarkOf(letter) != ToneMark::None;
     if (element == F) return IsSyllableFinal(TextView(&letter, 1));
     return element == letter;
   }
@@ -149,15 +157,15 @@ const std::vector<uint16_t>* IndexedRows(const RuleGroup& group, char16_t letter
 }  // namespace
 
 bool MatchRuleGroup(ScanContext& ctx, const RuleGroup& group) {
-  long initialPos = ctx.p;
+  long initialPos = ctx.pos;
   if (!group.leads.empty()) {
-    if (group.leads.find(ctx.At(ctx.p)) == std::u16string_view::npos) return false;
+    if (group.leads.find(ctx.At(ctx.pos)) == std::u16string_view::npos) return false;
     ++initialPos;
   }
   if (!IsThaiConsonant(ctx.At(initialPos))) return false;
 
   const bool cluster = ctx.clusterFlag;
-  const TextView initialLetters = Substring(ctx.T, initialPos, cluster ? 2 : 1);
+  const TextView initialLetters = Substring(ctx.text, initialPos, cluster ? 2 : 1);
   const TextView initial =
       cluster ? ClusterPhonetic(initialLetters) : InitialPhonetic(initialLetters[0]);
   if (initial.empty()) return false;  // the flag is on, but the two letters are no cluster
@@ -168,7 +176,7 @@ bool MatchRuleGroup(ScanContext& ctx, const RuleGroup& group) {
   for (size_t c = 0; c < candidates; ++c) {
     const RulePair& row = group.pairs[indexed != nullptr ? (*indexed)[c] : c];
     const long len = cluster ? row.len.cluster : row.len.single;
-    if (ctx.Rem() < len) continue;
+    if (ctx.Remaining() < len) continue;
     Found found;
     if (!MatchSpelling(ctx, row, afterInitial, found)) continue;
     const int rule = cluster ? row.odd : row.odd + 1;

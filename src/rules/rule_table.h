@@ -13,17 +13,17 @@
 //    {I, V('U'), D, V(':'), "a", FP(F)}, {MARK, 0}, Kana("UUa", FP(F))},
 //
 // - spelling: the letters after the initial. A letter stands for itself; T is a tone mark
-//   (่ ้ ๊ ๋), whose ToneMarkIndex becomes MARK; F is a final consonant, a letter for which
+//   (่ ้ ๊ ๋), whose ToneMarkOf becomes MARK; F is a final consonant, a letter for which
 //   IsSyllableFinal holds together with the letter after it (that letter is looked at, never
 //   consumed).
-// - Len: letters consumed, cluster form / single form; every rule needs Rem >= Len.
+// - Len: letters consumed, cluster form / single form; every rule needs Remaining() >= Len.
 // - phonetic: the parts of the phonetic cell. I is the initial (ClusterPhonetic of CC or
 //   InitialPhonetic of C), D the tone diacritic, "a" a letter appended as it stands, V(x) the IPA
 //   of the phonetic code x (CodeToIpa), FP(F) the FinalPhonetic of the matched final and FP(ย),
 //   FP(ว) that of a fixed letter.
-// - tone: the mark and kind arguments of ComputeTone. MARK passes the matched tone mark, 0 none;
-//   the kind is 0 live, 1 dead short, 2 dead long, or StopTo1 / StopTo2: 1 or 2 when the final
-//   is a stop (IsStopFinal), 0 otherwise.
+// - tone: the mark and kind arguments of ComputeTone. MARK passes the matched tone mark, NoMark
+//   none; the kind is Live, DeadShort, DeadLong, or DeadShortIfStop / DeadLongIfStop: dead
+//   short or long when the final is a stop (IsStopFinal), live otherwise.
 // - katakana: KanaForSyllable(I + vowel code, final) followed by the tone arrow; the final is
 //   FP(F), a literal code ("y", "?", "u", "m") or "" for none.
 #pragma once
@@ -34,8 +34,8 @@
 #include <span>
 #include <string_view>
 
-#include "kernel/text.h"
-#include "scanner/scan_context.h"
+#include "text/text.h"
+#include "rules/scan_context.h"
 
 namespace quorvel::rules {
 
@@ -72,9 +72,14 @@ enum class Extra : std::uint8_t {
   kRFinalReading,         // single form: C followed by ร has a fixed reading (IsRFinalPair)
 };
 
+// Where a row's tone mark comes from.
+enum class MarkSource : std::uint8_t { kNone, kMatched };
+// A row's syllable kind, fixed or decided by its final.
+enum class KindRule : std::uint8_t { kLive, kDeadShort, kDeadLong, kDeadShortIfStop, kDeadLongIfStop };
+
 struct ToneArgs {
-  int mark;  // MARK or 0
-  int kind;  // 0, 1, 2, StopTo1 or StopTo2
+  MarkSource mark;
+  KindRule kind;
 };
 
 struct KanaRecipe {
@@ -94,16 +99,16 @@ struct RulePair {
   Extra extra = Extra::kNone;
 };
 
-// One rule group: the rows in the order tried. leads holds the letters that may stand at p
+// One rule group: the rows in the order tried. leads holds the letters that may stand at pos
 // before the initial (ไ ใ, โ, แ or เ); it is empty for the consonant-initial group, whose
-// initial stands at p itself.
+// initial stands at pos itself.
 struct RuleGroup {
   std::u16string_view leads;
   std::span<const RulePair> pairs;
 };
 
-// Tries the rows of group in order at ctx.p, only the form that fits ctx.clusterFlag, and emits
-// the row of the first one that matches. True when a row was added (p advanced).
+// Tries the rows of group in order at ctx.pos, only the form that fits ctx.clusterFlag, and emits
+// the row of the first one that matches. True when a row was added (pos advanced).
 bool MatchRuleGroup(ScanContext& ctx, const RuleGroup& group);
 
 // The five tables (leading_vowel/ and consonant_initial/).
@@ -142,9 +147,13 @@ constexpr Part V(char code) { return {Part::kCode, static_cast<char16_t>(code)};
 constexpr Part FP(char16_t letter) { return {Part::kFinalOf, letter}; }
 constexpr KanaRecipe Kana(std::string_view vowel, Part final) { return {vowel, final}; }
 
-inline constexpr int MARK = 1;
-inline constexpr int StopTo1 = 11;
-inline constexpr int StopTo2 = 12;
+inline constexpr MarkSource MARK = MarkSource::kMatched;
+inline constexpr MarkSource NoMark = MarkSource::kNone;
+inline constexpr KindRule Live = KindRule::kLive;
+inline constexpr KindRule DeadShort = KindRule::kDeadShort;
+inline constexpr KindRule DeadLong = KindRule::kDeadLong;
+inline constexpr KindRule DeadShortIfStop = KindRule::kDeadShortIfStop;
+inline constexpr KindRule DeadLongIfStop = KindRule::kDeadLongIfStop;
 
 inline constexpr Extra NotBeforeThanthakhat = Extra::kNotBeforeThanthakhat;
 inline constexpr Extra RFinalReading = Extra::kRFinalReading;

@@ -1,8 +1,8 @@
 #include "scanner/exception_match.h"
 
 #include "kernel/thai_letters.h"
-#include "pipeline/comma_text.h"
-#include "pipeline/replace_all.h"
+#include "text/comma_text.h"
+#include "text/replace_all.h"
 
 namespace quorvel {
 
@@ -48,20 +48,20 @@ ExceptionHit ExceptionMatch(const ExceptionList& list, TextView text, long p,
   hit.thai = row->thai;
   hit.phonetic = row->phonetic;
   hit.katakana = AdjustKanaFinals(row->katakana, opts);
-  if (opts.No_Arrow_Flg) hit.katakana = StripToneArrows(hit.katakana);
+  if (!opts.toneArrows) hit.katakana = StripToneArrows(hit.katakana);
   return hit;
 }
 
 Text AdjustKanaFinals(TextView katakana, const ThaiOptions& opts) {
   Text kana(katakana);
-  if (opts.N_Flg) {
+  if (opts.ngFinalAsN) {
     // The whole word ングン keeps its final ン and loses the ン of its initial.
     if (kana == u"ングン")
       ReplaceAll(kana, u"ング", u"グ");
     else
       ReplaceAll(kana, u"ング", u"ン");
   }
-  if (opts.Tsu_Flg) {
+  if (opts.shortStopKana) {
     ReplaceAll(kana, u"ーック", u"ーク");
     ReplaceAll(kana, u"ーップ", u"ープ");
   }

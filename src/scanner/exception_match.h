@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "kernel/options.h"
-#include "kernel/text.h"
-#include "scanner/word_trie.h"
+#include "text/text.h"
+#include "text/word_trie.h"
 
 namespace quorvel {
 
@@ -53,7 +53,7 @@ struct ExceptionHit {
 ExceptionHit ExceptionMatch(const ExceptionList& list, TextView text, long p,
                             const ThaiOptions& opts);
 
-// The N_Flg and Tsu_Flg rewrites of a listed word's katakana.
+// The ngFinalAsN and shortStopKana rewrites of a listed word's katakana.
 Text AdjustKanaFinals(TextView katakana, const ThaiOptions& opts);
 // Removes every "_", "↘", "¯" and "↗".
 Text StripToneArrows(TextView katakana);

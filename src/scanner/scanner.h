@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kernel/options.h"
-#include "kernel/text.h"
-#include "pipeline/syllable_table.h"
+#include "text/text.h"
+#include "rules/syllable_table.h"
 #include "scanner/exception_match.h"
 
 namespace quorvel {

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "pipeline/comma_text.h"
-#include "pipeline/text_file.h"
+#include "text/comma_text.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 
@@ -31,26 +31,24 @@ struct IntKey {
   int fallback;
   int min, max;
 };
-struct FlagKey {
-  const char16_t* key;
-  bool Settings::*member;
-};
 
 // The lines of the file, in the order they are written: the numbers, then
-// IPAFont, then the flags. Official_Flg came later than the rest and stays
-// last, so older files (without it) read as off.
+// IPAFont, then FTK_Flg, then the options in the order of the option table.
 constexpr IntKey kIntKeys[] = {
     {u"MainLeft", &Settings::MainLeft, kNoSavedPlace, INT_MIN, INT_MAX},
     {u"MainTop", &Settings::MainTop, kNoSavedPlace, INT_MIN, INT_MAX},
     {u"SubFontSize", &Settings::SubFontSize, kDefaultSubFontSize, kMinFontSize, kMaxFontSize},
 };
 constexpr char16_t kFontKey[] = u"IPAFont";
-constexpr FlagKey kFlagKeys[] = {
-    {u"FTK_Flg", &Settings::FTK_Flg},       {u"N_Flg", &Settings::N_Flg},
-    {u"AO_Flg", &Settings::AO_Flg},         {u"No_Arrow_Flg", &Settings::No_Arrow_Flg},
-    {u"No_Bar_Flg", &Settings::No_Bar_Flg}, {u"Yoko_Flg", &Settings::Yoko_Flg},
-    {u"Tsu_Flg", &Settings::Tsu_Flg},       {u"Official_Flg", &Settings::Official_Flg},
-};
+constexpr char16_t kFirstTabKey[] = u"FTK_Flg";
+
+// Reads a flag: on exactly for "1"; an empty or missing value keeps it.
+void ApplyFlag(const std::vector<Text>& lines, TextView key, auto&& set) {
+  const Text v = FindSetting(lines, key);
+  if (!v.empty()) set(v == u"1");
+}
+
+Text FlagLine(TextView key, bool on) { return Text(key) + (on ? u",1\r\n" : u",0\r\n"); }
 
 Text Ascii(std::string_view s) { return Text(s.begin(), s.end()); }
 
@@ -168,10 +166,9 @@ void ApplySettingsLines(const std::vector<Text>& lines, Settings& settings) {
     settings.*k.member = (ParseDecimalInt(v, n) && n >= k.min && n <= k.max) ? n : k.fallback;
   }
   if (Text v = FindSetting(lines, kFontKey); !v.empty()) settings.IPAFont = std::move(v);
-  for (const FlagKey& k : kFlagKeys) {
-    const Text v = FindSetting(lines, k.key);
-    if (!v.empty()) settings.*k.member = (v == u"1");
-  }
+  ApplyFlag(lines, kFirstTabKey, [&](bool on) { settings.FTK_Flg = on; });
+  for (const OptionRow& row : OptionTable())
+    ApplyFlag(lines, row.settingsKey, [&](bool on) { row.SetOn(settings.options, on); });
 }
 
 SettingsLoadResult LoadSettings(const std::filesystem::path& systemFolder, Settings& settings) {
@@ -206,8 +203,9 @@ Text FormatSettings(const Settings& settings) {
   for (const IntKey& k : kIntKeys)
     out += k.key + (u"," + Ascii(std::to_string(settings.*k.member))) + u"\r\n";
   out += kFontKey + (u"," + QuoteField(settings.IPAFont)) + u"\r\n";
-  for (const FlagKey& k : kFlagKeys)
-    out += k.key + Text(settings.*k.member ? u",1" : u",0") + u"\r\n";
+  out += FlagLine(kFirstTabKey, settings.FTK_Flg);
+  for (const OptionRow& row : OptionTable())
+    out += FlagLine(row.settingsKey, row.IsOn(settings.options));
   return out;
 }
 

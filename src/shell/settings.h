@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "japanese/japanese.h"
-#include "kernel/options.h"
-#include "kernel/text.h"
+#include "shell/option_table.h"
+#include "text/text.h"
 
 namespace quorvel {
 
@@ -28,16 +28,8 @@ struct Settings {
   int SubFontSize = kDefaultSubFontSize;  // points of the rich-text copy
   Text IPAFont = u"Segoe UI";
   bool FTK_Flg = true;  // open on the first tab
-  bool N_Flg = true;
-  bool AO_Flg = false;
-  bool No_Arrow_Flg = false;
-  bool No_Bar_Flg = true;
-  bool Yoko_Flg = false;
-  bool Tsu_Flg = false;
-  bool Official_Flg = false;  // spell Japanese by the place in the word; not in older files
+  ConversionOptions options;  // the option check boxes (shell/option_table.h)
 
-  ThaiOptions Thai() const { return {N_Flg, No_Arrow_Flg, No_Bar_Flg, Yoko_Flg, Tsu_Flg}; }
-  JapaneseOptions Japanese() const { return {AO_Flg, Official_Flg}; }
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 

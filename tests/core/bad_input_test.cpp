@@ -26,7 +26,7 @@
 #include "cli_test_support.h"
 #include "japanese/japanese.h"
 #include "pipeline/convert_thai.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 #include "pipeline/word_lists.h"
 #include "pipeline_test_support.h"
 #include "shell/settings.h"
@@ -211,7 +211,7 @@ TEST(BadInput, WordListsInAnyShapeStillConvert) {
     const ThaiWordListsLoad load = LoadThaiWordLists(data.Path(), ThaiOptions{});
     ASSERT_TRUE(load.error.empty()) << load.error;
     SyllableTable table;
-    const ThaiConversion result = ConvertThai(kThaiInput, load.lists, ThaiOptions{}, &table);
+    const ThaiConversion result = ConvertThaiWithRows(kThaiInput, load.lists, ThaiOptions{}, table);
     EXPECT_EQ(WithoutBlanks(result.presegmented), kThaiInput);
     EXPECT_FALSE(table.Empty());
     if (c.rowRead) {
@@ -234,16 +234,14 @@ TEST(BadInput, RepeatedAndBlankWordsCannotBlowUpTheText) {
                               {kExceptionRow, Text(kCutWord) + u",kin,キン,1"});
   const ThaiWordListsLoad load = LoadThaiWordLists(data.Path(), ThaiOptions{});
   ASSERT_TRUE(load.error.empty()) << load.error;
-  ThaiWordLists unprepared = load.lists;
-  unprepared.preSegmenter = nullptr;
   const Text text = u"ฉัน กินข้าว";
-  EXPECT_EQ(PreSegment(text, load.lists), u"ฉัน    กิน ข้าว");
-  EXPECT_EQ(PreSegment(text, unprepared), u"ฉัน    กิน ข้าว");
+  EXPECT_EQ(load.lists.PreSegment(text), u"ฉัน    กิน ข้าว");
 
   // The conversion reads as with the list cleaned up.
-  ThaiWordLists clean = load.lists;
-  clean.fixedCutWords = {kCutWord};
-  clean.preSegmenter = nullptr;
+  const ThaiWordLists clean(WordListFiles{.fixedCutPresent = true,
+                                          .fixedCutWords = {kCutWord},
+                                          .exceptionPresent = true,
+                                          .exceptions = load.lists.Exceptions()});
   const ThaiConversion a = ConvertThai(text, load.lists, ThaiOptions{});
   const ThaiConversion b = ConvertThai(text, clean, ThaiOptions{});
   EXPECT_EQ(a.syllables, b.syllables);
@@ -365,7 +363,7 @@ TEST(BadInput, LongTextIsConverted) {
   Text text;
   while (text.size() < (1u << 19)) text += kThaiInput;
   SyllableTable table;
-  ConvertThai(text, load.lists, ThaiOptions{}, &table);
+  ConvertThaiWithRows(text, load.lists, ThaiOptions{}, table);
   EXPECT_GT(table.Rows().size(), text.size() / 5);
 
   JapaneseFolder jdata;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 namespace {
@@ -96,14 +96,14 @@ TEST(ExceptionMatch, KatakanaFollowsTheOptionsAndPhoneticKeepsItsMarks) {
   const ExceptionList list = ExceptionList::FromLines(
       {u"มาไกล,\"ma\u030Caa klai\",\"マー↗ グライ_\",", u"ลังปาก,\"laŋ pàak\",ラングパーック_,"});
   ThaiOptions noArrow;
-  noArrow.No_Arrow_Flg = true;
+  noArrow.toneArrows = false;
   ExceptionHit hit = ExceptionMatch(list, u" มาไกล  ", 2, noArrow);
   EXPECT_EQ(hit.katakana, u"マー グライ");
   EXPECT_EQ(hit.phonetic, u"ma\u030Caa klai");
 
   ThaiOptions both;
-  both.N_Flg = true;
-  both.Tsu_Flg = true;
+  both.ngFinalAsN = true;
+  both.shortStopKana = true;
   hit = ExceptionMatch(list, u" ลังปาก  ", 2, both);
   EXPECT_EQ(hit.katakana, u"ランパーク_");
 }
@@ -123,8 +123,8 @@ TEST(ExceptionMatch, AdjustKanaFinalsAndStripToneArrows) {
   };
   for (const Case& c : cases) {
     ThaiOptions opts;
-    opts.N_Flg = c.nFlg;
-    opts.Tsu_Flg = c.tsuFlg;
+    opts.ngFinalAsN = c.nFlg;
+    opts.shortStopKana = c.tsuFlg;
     EXPECT_EQ(TextToUtf8(AdjustKanaFinals(c.kana, opts)), TextToUtf8(c.expected))
         << TextToUtf8(c.kana);
   }

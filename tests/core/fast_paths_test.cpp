@@ -10,8 +10,8 @@
 
 #include "kernel/thai_letters.h"
 #include "pipeline/convert_thai.h"
-#include "pipeline/replace_all.h"
-#include "pipeline/text_file.h"
+#include "text/replace_all.h"
+#include "text/text_file.h"
 #include "pipeline/word_lists.h"
 #include "plain_reading.h"
 #include "scanner/exception_match.h"
@@ -56,7 +56,7 @@ class Generator {
 constexpr char16_t kSmallAlphabet[] = u"กขา่ ";
 
 ThaiWordLists RandomLists(Generator& g, TextView alphabet, size_t rows, size_t maxLength) {
-  ThaiWordLists lists;
+  WordListFiles lists;
   lists.fixedCutPresent = true;
   for (size_t n = g.Below(rows); n > 0; --n) {
     Text word = g.Word(alphabet, maxLength, true);
@@ -66,7 +66,7 @@ ThaiWordLists RandomLists(Generator& g, TextView alphabet, size_t rows, size_t m
   for (size_t n = g.Below(rows); n > 0; --n) lines.push_back(g.ExceptionLine(alphabet, maxLength));
   lists.exceptionPresent = true;
   lists.exceptions = ExceptionList::FromLines(lines);
-  return lists;
+  return ThaiWordLists(std::move(lists));
 }
 
 std::string Show(TextView text) {
@@ -76,9 +76,9 @@ std::string Show(TextView text) {
 
 std::string Show(const ThaiWordLists& lists) {
   std::string out = "cut:";
-  for (const Text& word : lists.fixedCutWords) out.append(" ").append(Show(word));
+  for (const Text& word : lists.FixedCutWords()) out.append(" ").append(Show(word));
   out += "\nrows:";
-  for (const ExceptionRow& row : lists.exceptions.Rows())
+  for (const ExceptionRow& row : lists.Exceptions().Rows())
     out.append(" ").append(Show(row.thai)).append(row.preSplit ? "/1" : "");
   return out;
 }
@@ -91,8 +91,8 @@ TEST(FastPaths, ExceptionMatchFindsTheFirstRowInFileOrder) {
     const ThaiWordLists lists = RandomLists(g, kSmallAlphabet, 12, 4);
     const Text text = g.Word(kSmallAlphabet, 16, true);
     for (long p = 1; p <= static_cast<long>(text.size()) + 1; ++p) {
-      const ExceptionRow* expected = PlainFirstMatch(lists.exceptions, text, p);
-      ASSERT_EQ(lists.exceptions.FirstMatch(text, p), expected)
+      const ExceptionRow* expected = PlainFirstMatch(lists.Exceptions(), text, p);
+      ASSERT_EQ(lists.Exceptions().FirstMatch(text, p), expected)
           << "text " << Show(text) << " at " << p << "\n"
           << Show(lists);
     }
@@ -114,13 +114,10 @@ TEST(FastPaths, ExceptionMatchStaysRightWithManyRowsOfOneFirstLetter) {
 TEST(FastPaths, PreSegmentGivesWhatReplaceAllGivesWordByWord) {
   Generator g(3);
   for (int round = 0; round < 3000; ++round) {
-    ThaiWordLists lists = RandomLists(g, kSmallAlphabet, 10, 4);
+    const ThaiWordLists lists = RandomLists(g, kSmallAlphabet, 10, 4);
     const Text text = g.Word(kSmallAlphabet, 24, true);
     const Text expected = PlainPreSegment(text, lists);
-    // Made for the call, and made once beforehand as LoadThaiWordLists does.
-    ASSERT_EQ(Show(PreSegment(text, lists)), Show(expected)) << Show(lists);
-    PreparePreSegment(lists);
-    ASSERT_EQ(Show(PreSegment(text, lists)), Show(expected)) << Show(lists);
+    ASSERT_EQ(Show(lists.PreSegment(text)), Show(expected)) << Show(lists);
   }
 }
 
@@ -132,16 +129,16 @@ TEST(FastPaths, PreSegmentOfAListTooLongForOnePass) {
   for (char16_t c = u'\u0E01'; c <= u'\u0E2E'; ++c) alphabet += c;
   for (char16_t c = u'\u0041'; c <= u'\u005A'; ++c) alphabet += c;
   for (char16_t c = u'\u3041'; c <= u'\u3060'; ++c) alphabet += c;
-  ThaiWordLists lists;
-  lists.fixedCutPresent = lists.exceptionPresent = true;
+  WordListFiles files;
+  files.fixedCutPresent = files.exceptionPresent = true;
   for (int i = 0; i < 40000; ++i) {
     Text word = g.Word(alphabet, 14, false);
     if (word.size() < 2) word = Text(alphabet.substr(g.Below(alphabet.size() - 2), 2));
-    lists.fixedCutWords.push_back(i % 3 == 0 ? word.substr(0, 2 + g.Below(3)) : word);
+    files.fixedCutWords.push_back(i % 3 == 0 ? word.substr(0, 2 + g.Below(3)) : word);
   }
-  PreparePreSegment(lists);
+  const ThaiWordLists lists(std::move(files));
   const Text text = g.Word(alphabet.substr(0, 12), 3000, false);
-  EXPECT_EQ(Show(PreSegment(text, lists)), Show(PlainPreSegment(text, lists)));
+  EXPECT_EQ(Show(lists.PreSegment(text)), Show(PlainPreSegment(text, lists)));
 }
 
 TEST(FastPaths, PreSegmentWithManyBlanksAtOnePlace) {
@@ -155,17 +152,17 @@ TEST(FastPaths, PreSegmentWithManyBlanksAtOnePlace) {
       before += static_cast<char16_t>(u'\u4E00' + i);
       after += static_cast<char16_t>(u'\u5000' + i);
     }
-    ThaiWordLists lists;
-    lists.fixedCutPresent = true;
+    WordListFiles files;
+    files.fixedCutPresent = true;
     for (size_t k = n; k > 0; --k) {
-      lists.fixedCutWords.push_back(after.substr(0, k));
-      lists.fixedCutWords.push_back(before.substr(n - k));
+      files.fixedCutWords.push_back(after.substr(0, k));
+      files.fixedCutWords.push_back(before.substr(n - k));
     }
-    PreparePreSegment(lists);
+    const ThaiWordLists lists(std::move(files));
     const Text text = u"ก" + before + after + u"ข";
     const Text expected = PlainPreSegment(text, lists);
     EXPECT_EQ(std::count(expected.begin(), expected.end(), u' '), 4 * n);
-    EXPECT_EQ(Show(PreSegment(text, lists)), Show(expected)) << "n = " << int{n};
+    EXPECT_EQ(Show(lists.PreSegment(text)), Show(expected)) << "n = " << int{n};
   }
 }
 
@@ -177,14 +174,15 @@ TEST(FastPaths, LinesJoinedAsTheRowsComeMatchTheKeptTable) {
       ExceptionList::FromLines({u"กา,kaa,ガー,", u"นม,nom,ノム,1", u"สร,sɔɔn,ソーン,"});
   Generator g(5);
   for (int round = 0; round < 2000; ++round) {
-    ThaiWordLists lists;
-    lists.exceptionPresent = true;
-    lists.exceptions = exceptions;
+    WordListFiles files;
+    files.exceptionPresent = true;
+    files.exceptions = exceptions;
+    const ThaiWordLists lists(std::move(files));
     ThaiOptions opts;
-    opts.No_Bar_Flg = g.Below(2) == 0;
+    opts.keepUnderbars = g.Below(2) != 0;
     const Text text = g.Word(kLetters, 30, false);
     SyllableTable table;
-    const ThaiConversion kept = ConvertThai(text, lists, opts, &table);
+    const ThaiConversion kept = ConvertThaiWithRows(text, lists, opts, table);
     const ThaiConversion joined = ConvertThai(text, lists, opts);
     SCOPED_TRACE(Show(text));
     EXPECT_EQ(Show(joined.syllables), Show(kept.syllables));

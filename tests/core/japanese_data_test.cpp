@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "japanese/token_steps.h"
-#include "pipeline/comma_text.h"
+#include "text/comma_text.h"
 
 namespace quorvel {
 namespace {

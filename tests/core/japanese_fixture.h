@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "japanese/japanese.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel::testing {
 

@@ -1,5 +1,5 @@
-// The spelling option (Official_Flg): each syllable spelled by its place in
-// the word. The rules on token lists, the option inside 変換2 beside AO_Flg
+// The spelling option (officialSpelling): each syllable spelled by its place in
+// the word. The rules on token lists, the option inside 変換2 beside lengthenAO
 // and the glottal-stop settling, and the shipped tables with it: every token
 // it writes has a Thai row, a table of words that shows each rule with the
 // option and without, and the names and words of tests/cli/japanese_names.tsv.
@@ -14,7 +14,7 @@
 #include "commands.h"
 #include "japanese/token_steps.h"
 #include "japanese_fixture.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 namespace {
@@ -299,7 +299,7 @@ TEST(OfficialShipped, EachRuleInAWordWithTheOptionAndWithout) {
     const std::string kana = TextToUtf8(w.kana);
     EXPECT_EQ(Convert(w.kana, kOfficial).thai, w.official) << kana;
     EXPECT_EQ(Convert(w.kana, kOff).thai, w.off) << kana;
-    EXPECT_EQ(Convert(w.kana, {true, true}).thai, w.official) << kana << " (with AO_Flg)";
+    EXPECT_EQ(Convert(w.kana, {true, true}).thai, w.official) << kana << " (with lengthenAO)";
   }
 }
 

@@ -14,7 +14,7 @@
 #include "japanese/kanji_step.h"
 #include "japanese/mecab/mecab_analyzer.h"
 #include "japanese_fixture.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 namespace {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "kernel/katakana.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 namespace {
 
 ThaiOptions Flags(bool n, bool tsu) {
   ThaiOptions o;
-  o.N_Flg = n;
-  o.Tsu_Flg = tsu;
+  o.ngFinalAsN = n;
+  o.shortStopKana = tsu;
   return o;
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/thai_letters.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 const ThaiOptions kA{};
 const ThaiOptions kB = [] {
   ThaiOptions o;
-  o.Yoko_Flg = true;
+  o.typeB = true;
   return o;
 }();
 
@@ -89,12 +89,12 @@ TEST(KernelLetters, PairsAreTheClustersAndTheLeadingHPairs) {
 }
 
 TEST(KernelLetters, ToneMarksDigitsAndAscii) {
-  EXPECT_EQ(ToneMarkIndex(u'\u0E48'), 1);
-  EXPECT_EQ(ToneMarkIndex(u'\u0E49'), 2);
-  EXPECT_EQ(ToneMarkIndex(u'\u0E4A'), 3);
-  EXPECT_EQ(ToneMarkIndex(u'\u0E4B'), 4);
-  EXPECT_EQ(ToneMarkIndex(u'\u0E47'), 0);
-  EXPECT_EQ(ToneMarkIndex(u'\u0E4C'), 0);
+  EXPECT_EQ(static_cast<int>(ToneMarkOf(u'\u0E48')), 1);
+  EXPECT_EQ(static_cast<int>(ToneMarkOf(u'\u0E49')), 2);
+  EXPECT_EQ(static_cast<int>(ToneMarkOf(u'\u0E4A')), 3);
+  EXPECT_EQ(static_cast<int>(ToneMarkOf(u'\u0E4B')), 4);
+  EXPECT_EQ(static_cast<int>(ToneMarkOf(u'\u0E47')), 0);
+  EXPECT_EQ(static_cast<int>(ToneMarkOf(u'\u0E4C')), 0);
   EXPECT_TRUE(IsThaiDigit(u'๐'));
   EXPECT_TRUE(IsThaiDigit(u'๙'));
   EXPECT_FALSE(IsThaiDigit(u'0'));

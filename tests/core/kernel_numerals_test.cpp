@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/numerals.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 namespace {
@@ -118,10 +118,10 @@ TEST(KernelNumerals, LongRunsGiveNoRow) {
 
 TEST(KernelNumerals, OnlyTheHundredsFinalFollowsTheOptions) {
   ThaiOptions all;
-  all.Yoko_Flg = true;
-  all.No_Arrow_Flg = true;
-  all.N_Flg = true;
-  all.Tsu_Flg = true;
+  all.typeB = true;
+  all.toneArrows = false;
+  all.ngFinalAsN = true;
+  all.shortStopKana = true;
   const NumberReading r = ReadThaiNumber(u"๒๑๖๔ ", 1, all);
   EXPECT_EQ(r.cells.phonetic, Text(u"sɔ̌ɔŋ phan nɯ̀ŋ rɔ́ɔi hòk sìp sìi"));
   EXPECT_EQ(r.cells.katakana, Text(u"ソォーング↗ パン ヌング_ ロォーイ¯ ホック_ スィップ_ スィー_"));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/r_final.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 namespace {

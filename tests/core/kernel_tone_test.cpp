@@ -2,7 +2,7 @@
 
 #include "kernel/phonetic_code.h"
 #include "kernel/tone.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 namespace {
@@ -51,7 +51,7 @@ TEST(KernelTone, ComputeTone) {
     ClassCarry carry;
     carry.HighClassCarry = c.high;
     carry.MidClassCarry = c.mid;
-    EXPECT_EQ(ComputeTone(c.initial, c.mark, c.kind, carry), c.tone)
+    EXPECT_EQ(static_cast<int>(ComputeTone(c.initial, ToneMark{c.mark}, SyllableKind{c.kind}, carry)), c.tone)
         << TextToUtf8(c.initial) << " mark " << c.mark << " kind " << c.kind << " carry "
         << c.high << c.mid;
   }
@@ -68,12 +68,12 @@ TEST(KernelTone, ToneSigns) {
       {6, u"", u""},           {-1, u"", u""},
   };
   ThaiOptions noArrow;
-  noArrow.No_Arrow_Flg = true;
+  noArrow.toneArrows = false;
   for (const auto& c : cases) {
-    const ToneSign plain = ToneSigns(c.tone, ThaiOptions{});
+    const ToneSign plain = ToneSigns(static_cast<Tone>(c.tone), ThaiOptions{});
     EXPECT_EQ(plain.diacritic, TextView(c.diacritic)) << c.tone;
     EXPECT_EQ(plain.arrow, TextView(c.arrow)) << c.tone;
-    const ToneSign bare = ToneSigns(c.tone, noArrow);
+    const ToneSign bare = ToneSigns(static_cast<Tone>(c.tone), noArrow);
     EXPECT_EQ(bare.diacritic, TextView(c.diacritic)) << c.tone;
     EXPECT_TRUE(bare.arrow.empty()) << c.tone;
   }
@@ -82,7 +82,7 @@ TEST(KernelTone, ToneSigns) {
 TEST(KernelPhoneticCode, CodeToIpaReadsTheFirstCharacterOnly) {
   struct Case {
     const char16_t* token;
-    const char16_t *a, *b;  // without / with Yoko_Flg
+    const char16_t *a, *b;  // without / with typeB
   };
   const Case cases[] = {
       {u"U", u"ɯ", u"ʉ"},         {u"UU", u"ɯ", u"ʉ"},        {u"E", u"ɛ", u"ɛ"},
@@ -93,7 +93,7 @@ TEST(KernelPhoneticCode, CodeToIpaReadsTheFirstCharacterOnly) {
       {u"e", u"", u""},           {u"", u"", u""},            {u"xE", u"", u""},
   };
   ThaiOptions yoko;
-  yoko.Yoko_Flg = true;
+  yoko.typeB = true;
   for (const auto& c : cases) {
     EXPECT_EQ(CodeToIpa(c.token, ThaiOptions{}), TextView(c.a)) << TextToUtf8(c.token);
     EXPECT_EQ(CodeToIpa(c.token, yoko), TextView(c.b)) << TextToUtf8(c.token);
@@ -105,7 +105,7 @@ TEST(KernelPhoneticCode, PhoneticCellOfALongFallingSyllable) {
   const ThaiOptions opts;
   Text cell = u"k";
   cell += CodeToIpa(u"O", opts);
-  cell += ToneSigns(ComputeTone(u"ก", 2, 0, ClassCarry{}), opts).diacritic;
+  cell += ToneSigns(ComputeTone(u"ก", ToneMark::MaiTho, SyllableKind::Live, ClassCarry{}), opts).diacritic;
   cell += CodeToIpa(u"O", opts);
   EXPECT_EQ(cell, Text(u"k\u0254\u0302\u0254"));
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "pipeline/convert_thai.h"
-#include "pipeline/syllable_table.h"
-#include "pipeline/text_file.h"
+#include "rules/syllable_table.h"
+#include "text/text_file.h"
 #include "pipeline/word_lists.h"
 #include "pipeline_test_support.h"
 
@@ -97,12 +97,12 @@ TEST(ConvertThai, TrimsControlCharactersAndBlanks) {
 }
 
 ThaiWordLists Lists(std::vector<Text> fixedCut, std::vector<Text> exceptionLines) {
-  ThaiWordLists lists;
-  lists.fixedCutPresent = true;
-  lists.fixedCutWords = std::move(fixedCut);
-  lists.exceptionPresent = true;
-  lists.exceptions = ExceptionList::FromLines(exceptionLines);
-  return lists;
+  WordListFiles files;
+  files.fixedCutPresent = true;
+  files.fixedCutWords = std::move(fixedCut);
+  files.exceptionPresent = true;
+  files.exceptions = ExceptionList::FromLines(exceptionLines);
+  return ThaiWordLists(std::move(files));
 }
 
 TEST(PreSegment, WrapsEveryOccurrenceListByList) {
@@ -123,7 +123,7 @@ TEST(PreSegment, WrapsEveryOccurrenceListByList) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(TextToUtf8(PreSegment(c.text, c.lists)), TextToUtf8(c.expected));
+    EXPECT_EQ(TextToUtf8(c.lists.PreSegment(c.text)), TextToUtf8(c.expected));
   }
 }
 
@@ -138,10 +138,10 @@ TEST(WordLists, LoadsBothListsAndKeepsTheirOrder) {
   const ThaiWordListsLoad a = LoadThaiWordLists(data.Path(), ThaiOptions{});
   EXPECT_TRUE(a.warnings.empty());
   EXPECT_EQ(a.error, "");
-  EXPECT_TRUE(a.lists.fixedCutPresent);
-  EXPECT_EQ(a.lists.fixedCutWords, (std::vector<Text>{u"ครับ", u"  ", u"ค่ะ"}));
-  ASSERT_TRUE(a.lists.exceptionPresent);
-  const auto& rows = a.lists.exceptions.Rows();
+  EXPECT_TRUE(a.lists.FixedCutPresent());
+  EXPECT_EQ(a.lists.FixedCutWords(), (std::vector<Text>{u"ครับ", u"  ", u"ค่ะ"}));
+  ASSERT_TRUE(a.lists.ExceptionPresent());
+  const auto& rows = a.lists.Exceptions().Rows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].thai, u"จริง");
   EXPECT_FALSE(rows[0].preSplit);
@@ -151,18 +151,18 @@ TEST(WordLists, LoadsBothListsAndKeepsTheirOrder) {
   EXPECT_EQ(rows[2].phonetic, u"x, y");
 
   ThaiOptions yoko;
-  yoko.Yoko_Flg = true;
+  yoko.typeB = true;
   const ThaiWordListsLoad b = LoadThaiWordLists(data.Path(), yoko);
-  ASSERT_EQ(b.lists.exceptions.Rows().size(), 1u);
-  EXPECT_EQ(b.lists.exceptions.Rows()[0].phonetic, u"saai");  // file without mark
+  ASSERT_EQ(b.lists.Exceptions().Rows().size(), 1u);
+  EXPECT_EQ(b.lists.Exceptions().Rows()[0].phonetic, u"saai");  // file without mark
 }
 
 TEST(WordLists, MissingListsAreWarnedInTheWindowsOrder) {
   TempFolder data;
   const ThaiWordListsLoad none = LoadThaiWordLists(data.Path() / "nothing", ThaiOptions{});
   EXPECT_EQ(none.warnings, (std::vector<Text>{kFixedCutMissingMessage, kExceptionMissingMessage}));
-  EXPECT_FALSE(none.lists.fixedCutPresent);
-  EXPECT_FALSE(none.lists.exceptionPresent);
+  EXPECT_FALSE(none.lists.FixedCutPresent());
+  EXPECT_FALSE(none.lists.ExceptionPresent());
   EXPECT_EQ(none.error, "");
 
   // special1B.txt alone does not stand in for special1A.txt
@@ -177,17 +177,18 @@ TEST(WordLists, AListThatCannotBeReadIsAnErrorNamingIt) {
   WriteUtf16Le(data.Path() / "special2.txt", {u"ครับ"});
   const ThaiWordListsLoad load = LoadThaiWordLists(data.Path(), ThaiOptions{});
   EXPECT_NE(load.error.find("special1A.txt"), std::string::npos) << load.error;
-  EXPECT_FALSE(load.lists.exceptionPresent);
+  EXPECT_FALSE(load.lists.ExceptionPresent());
   EXPECT_TRUE(load.warnings.empty());
 }
 
 TEST(ConvertThai, WithoutExceptionFileOnlyThePreSegmentedText) {
-  ThaiWordLists lists;
-  lists.fixedCutPresent = true;
-  lists.fixedCutWords = {u"กิน"};
+  WordListFiles files;
+  files.fixedCutPresent = true;
+  files.fixedCutWords = {u"กิน"};
+  const ThaiWordLists lists(std::move(files));
   SyllableTable rows;
   rows.AddSyllable(1, u"x", u"x", u"x");
-  const ThaiConversion r = ConvertThai(u"ฉันกินข้าว", lists, ThaiOptions{}, &rows);
+  const ThaiConversion r = ConvertThaiWithRows(u"ฉันกินข้าว", lists, ThaiOptions{}, rows);
   EXPECT_EQ(r.presegmented, u"ฉัน กิน ข้าว");
   EXPECT_EQ(r.syllables + r.phonetic + r.katakana + r.rules, u"");
   EXPECT_TRUE(rows.Empty());
@@ -214,7 +215,7 @@ TEST(ConvertThai, FiveLinesEndToEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ThaiOptions opts;
-    opts.No_Bar_Flg = !c.keepBars;
+    opts.keepUnderbars = c.keepBars;
     const ThaiConversion r = ConvertThai(c.input, lists, opts);
     EXPECT_EQ(TextToUtf8(r.presegmented), TextToUtf8(c.presegmented));
     EXPECT_EQ(TextToUtf8(r.syllables), TextToUtf8(c.syllables));

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "pipeline/syllable_table.h"
-#include "pipeline/text_file.h"
+#include "rules/syllable_table.h"
+#include "text/text_file.h"
 #include "scanner/exception_match.h"
 #include "scanner/scanner.h"
 

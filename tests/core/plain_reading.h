@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "kernel/text.h"
+#include "text/text.h"
 #include "kernel/thai_letters.h"
-#include "pipeline/replace_all.h"
+#include "text/replace_all.h"
 #include "pipeline/word_lists.h"
 #include "scanner/exception_match.h"
 
@@ -44,8 +44,8 @@ inline Text PlainPreSegment(TextView text, const ThaiWordLists& lists) {
     }
     ReplaceAll(result, word, Text(u" ").append(word).append(u" "));
   };
-  for (const Text& word : lists.fixedCutWords) wrap(word);
-  for (const ExceptionRow& row : lists.exceptions.Rows())
+  for (const Text& word : lists.FixedCutWords()) wrap(word);
+  for (const ExceptionRow& row : lists.Exceptions().Rows())
     if (row.preSplit) wrap(row.thai);
   return result;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kernel/thai_letters.h"
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 #include "rules/rule_groups.h"
 
 namespace quorvel {
@@ -53,13 +53,13 @@ SyllableTable ReadWord(TextView word, const ThaiOptions& opts, ClassCarry& carry
   const Text padded = u" " + Text(word) + u"  ";
   SyllableTable table;
   ScanContext ctx{padded, static_cast<long>(padded.size()), 2, false, opts, carry, table};
-  while (ctx.p <= static_cast<long>(word.size()) + 1) {
+  while (ctx.pos <= static_cast<long>(word.size()) + 1) {
     bool matched = false;
     for (const bool secondPass : {false, true}) {
-      const long next = NextConsonantPos(padded, ctx.p);
+      const long next = NextConsonantPos(padded, ctx.pos);
       ctx.clusterFlag = !secondPass && IsTrueCluster(Substring(padded, next - 1, 4));
       matched =
-          IsThaiConsonant(ctx.At(ctx.p)) ? MatchConsonantInitial(ctx) : MatchLeadingVowel(ctx);
+          IsThaiConsonant(ctx.At(ctx.pos)) ? MatchConsonantInitial(ctx) : MatchLeadingVowel(ctx);
       if (matched) break;
     }
     if (!matched) break;
@@ -159,7 +159,7 @@ TEST(SyllableRules, ConsonantWithRoHasFixedReadingsInTheSingleFormOnly) {
   // The fixed arrow stays when arrows are off.
   ExpectReadings({{u"ขร", {{196, u"ขร", u"khɔ\u030Cɔn", u"コォーン↗"}}},
                   {u"สร", {{196, u"สร", u"sɔ\u030Cɔn", u"ソォーン↗"}}}},
-                 ThaiOptions{.No_Arrow_Flg = true});
+                 ThaiOptions{.toneArrows = false});
 }
 
 TEST(SyllableRules, YokoFlgChangesGlidesAndCloseBackVowelButNotKatakana) {
@@ -173,7 +173,7 @@ TEST(SyllableRules, YokoFlgChangesGlidesAndCloseBackVowelButNotKatakana) {
           {u"กล้วย", {{129, u"กล้วย", u"klu\u0302ːai", u"グルーアイ↘"}}},
           {u"คิว", {{152, u"คิว", u"khiu", u"キウ"}}},  // ิว is written u, not FP(ว)
       },
-      ThaiOptions{.Yoko_Flg = true});
+      ThaiOptions{.typeB = true});
 }
 
 TEST(SyllableRules, KatakanaOptions) {
@@ -183,17 +183,17 @@ TEST(SyllableRules, KatakanaOptions) {
        {u"แข็ง", {{20, u"แข็ง", u"khɛ\u030Cŋ", u"ケェング↗"}}},
        {u"เงิน", {{66, u"เงิน", u"ŋəən", u"ングーン"}}},
        {u"โรงเรียน", {{12, u"โรง", u"rooŋ", u"ローング"}, {50, u"เรียน", u"riːan", u"リィーアン"}}}},
-      ThaiOptions{.N_Flg = false});
+      ThaiOptions{.ngFinalAsN = false});
   ExpectReadings({{u"ข้าง", {{118, u"ข้าง", u"kha\u0302aŋ", u"カーング"}}}},
-                 ThaiOptions{.N_Flg = false, .No_Arrow_Flg = true});
+                 ThaiOptions{.ngFinalAsN = false, .toneArrows = false});
   ExpectReadings({{u"ข้าง", {{118, u"ข้าง", u"kha\u0302aŋ", u"カーン"}}},
                   {u"ไก่", {{2, u"ไก่", u"ka\u0300y", u"ガイ"}}}},
-                 ThaiOptions{.No_Arrow_Flg = true});
-  // Tsu_Flg shortens only ーック and ーップ.
+                 ThaiOptions{.toneArrows = false});
+  // shortStopKana shortens only ーック and ーップ.
   ExpectReadings({{u"ปาก", {{160, u"ปาก", u"pa\u0300ak", u"パーク_"}}},
                   {u"พูด", {{132, u"พูด", u"phu\u0302ut", u"プーッ↘"}}},
                   {u"ก็อก", {{128, u"ก็อก", u"kɔ\u0300k", u"ゴォック_"}}}},
-                 ThaiOptions{.Tsu_Flg = true});
+                 ThaiOptions{.shortStopKana = true});
 }
 
 TEST(SyllableRules, ClassCarryRaisesASonorantInitialAndIsLeftSet) {
@@ -229,7 +229,7 @@ TEST(SyllableRules, NothingChangesWhenNoRuleFits) {
       const bool matched =
           IsThaiConsonant(ctx.At(2)) ? MatchConsonantInitial(ctx) : MatchLeadingVowel(ctx);
       EXPECT_FALSE(matched) << TextToUtf8(word) << " cluster " << cluster;
-      EXPECT_EQ(ctx.p, 2) << TextToUtf8(word);
+      EXPECT_EQ(ctx.pos, 2) << TextToUtf8(word);
       EXPECT_TRUE(table.Empty()) << TextToUtf8(word);
     }
   }
@@ -244,7 +244,7 @@ TEST(SyllableRules, ARuleNeedsRemAtLeastItsLength) {
   ScanContext ctx{padded, 3, 2, false, opts, carry, table};
   ASSERT_TRUE(MatchLeadingVowel(ctx));
   EXPECT_EQ(Describe(table), Describe({{4, u"ไก", u"kay", u"ガイ"}}));
-  EXPECT_EQ(ctx.p, 4);
+  EXPECT_EQ(ctx.pos, 4);
 }
 
 }  // namespace

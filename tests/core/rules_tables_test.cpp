@@ -18,8 +18,9 @@ using notation::D;
 using notation::F;
 using notation::I;
 using notation::MARK;
-using notation::StopTo1;
-using notation::StopTo2;
+using notation::DeadLongIfStop;
+using notation::DeadShortIfStop;
+using notation::Live;
 using notation::T;
 
 struct GroupRange {
@@ -75,13 +76,12 @@ TEST(RuleTables, EachRowAgreesWithItsSpelling) {
       // Len: the lead letter, the initial and the spelling; the cluster form one letter more.
       EXPECT_EQ(row.len.single, lead + 1 + SpellingLength(row));
       EXPECT_EQ(row.len.cluster, row.len.single + 1);
-      // A tone mark in the spelling is passed as MARK with kind 0; without one, mark 0.
+      // A tone mark in the spelling is passed as MARK with kind Live; without one, NoMark.
       EXPECT_EQ(row.tone.mark == MARK, Has(row, T));
       if (row.tone.mark == MARK) {
-        EXPECT_EQ(row.tone.kind, 0);
+        EXPECT_TRUE(row.tone.kind == Live);
       }
-      const bool stopKind = row.tone.kind == StopTo1 || row.tone.kind == StopTo2;
-      EXPECT_TRUE(stopKind || (row.tone.kind >= 0 && row.tone.kind <= 2));
+      const bool stopKind = row.tone.kind == DeadShortIfStop || row.tone.kind == DeadLongIfStop;
       if (stopKind) {
         EXPECT_TRUE(Has(row, F));
       }

@@ -119,7 +119,7 @@ TEST(Scanner, ExceptionWordsComeBeforeTheRules) {
       },
       exceptions);
   ThaiOptions noArrow;
-  noArrow.No_Arrow_Flg = true;
+  noArrow.toneArrows = false;
   ExpectScans({{"no arrows", u"ดี", {{500, u"ดี", u"dee", u"デー"}}}}, exceptions, noArrow);
 }
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "pipeline/text_file.h"
+#include "text/text_file.h"
 #include "shell/folders.h"
 #include "shell/settings.h"
 
@@ -51,13 +51,13 @@ TEST(Settings, DefaultsAreTheFirstRun) {
   EXPECT_EQ(s.SubFontSize, 12);
   EXPECT_EQ(s.IPAFont, u"Segoe UI");
   EXPECT_TRUE(s.FTK_Flg);
-  EXPECT_TRUE(s.N_Flg);
-  EXPECT_FALSE(s.AO_Flg);
-  EXPECT_FALSE(s.No_Arrow_Flg);
-  EXPECT_TRUE(s.No_Bar_Flg);
-  EXPECT_FALSE(s.Yoko_Flg);
-  EXPECT_FALSE(s.Tsu_Flg);
-  EXPECT_FALSE(s.Official_Flg);
+  EXPECT_TRUE(s.options.thai.ngFinalAsN);
+  EXPECT_FALSE(s.options.japanese.lengthenAO);
+  EXPECT_TRUE(s.options.thai.toneArrows);
+  EXPECT_FALSE(s.options.thai.keepUnderbars);
+  EXPECT_FALSE(s.options.thai.typeB);
+  EXPECT_FALSE(s.options.thai.shortStopKana);
+  EXPECT_FALSE(s.options.japanese.officialSpelling);
 }
 
 TEST(Settings, FindSettingTakesTheFirstTwoFieldLineWithTheExactKey) {
@@ -108,11 +108,11 @@ TEST(Settings, ReadingRulesForEachKindOfValue) {
       {u"FTK_Flg,2", [](const Settings& s) { EXPECT_FALSE(s.FTK_Flg); }},
       {u"FTK_Flg,yes", [](const Settings& s) { EXPECT_FALSE(s.FTK_Flg); }},
       {u"FTK_Flg,", [](const Settings& s) { EXPECT_TRUE(s.FTK_Flg); }},
-      {u"AO_Flg,1", [](const Settings& s) { EXPECT_TRUE(s.AO_Flg); }},
-      {u"AO_Flg,01", [](const Settings& s) { EXPECT_FALSE(s.AO_Flg); }},
-      {u"N_Flg,true", [](const Settings& s) { EXPECT_FALSE(s.N_Flg); }},
-      {u"n_flg,0", [](const Settings& s) { EXPECT_TRUE(s.N_Flg); }},
-      {u"No_Bar_Flg,\"0\"", [](const Settings& s) { EXPECT_FALSE(s.No_Bar_Flg); }},
+      {u"AO_Flg,1", [](const Settings& s) { EXPECT_TRUE(s.options.japanese.lengthenAO); }},
+      {u"AO_Flg,01", [](const Settings& s) { EXPECT_FALSE(s.options.japanese.lengthenAO); }},
+      {u"N_Flg,true", [](const Settings& s) { EXPECT_FALSE(s.options.thai.ngFinalAsN); }},
+      {u"n_flg,0", [](const Settings& s) { EXPECT_TRUE(s.options.thai.ngFinalAsN); }},
+      {u"No_Bar_Flg,\"0\"", [](const Settings& s) { EXPECT_TRUE(s.options.thai.keepUnderbars); }},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(TextToUtf8(c.line));
@@ -135,7 +135,7 @@ TEST_F(SettingsFile, SavedFileIsTheElevenLinesAndOfficialFlgInUtf8WithCrLf) {
   s.MainTop = 33;
   s.IPAFont = u"ＭＳ ゴシック";
   s.FTK_Flg = false;
-  s.Tsu_Flg = true;
+  s.options.thai.shortStopKana = true;
   ASSERT_TRUE(SaveSettings(folder_, s));
   EXPECT_EQ(ReadBytes(),
             "MainLeft,0\r\nMainTop,33\r\nSubFontSize,12\r\nIPAFont,\"ＭＳ ゴシック\"\r\n"
@@ -151,15 +151,13 @@ TEST_F(SettingsFile, OfficialFlgIsOffUnlessItsLineSaysOne) {
       "N_Flg,1\r\nAO_Flg,1\r\nNo_Arrow_Flg,0\r\nNo_Bar_Flg,1\r\nYoko_Flg,0\r\nTsu_Flg,0\r\n";
   WriteBytes(eleven);
   Settings s = Load();
-  EXPECT_TRUE(s.AO_Flg);
-  EXPECT_FALSE(s.Official_Flg);
+  EXPECT_TRUE(s.options.japanese.lengthenAO);
+  EXPECT_FALSE(s.options.japanese.officialSpelling);
   WriteBytes(eleven + "Official_Flg,1\r\n");
   s = Load();
-  EXPECT_TRUE(s.Official_Flg);
-  EXPECT_TRUE(s.Japanese().AO_Flg);
-  EXPECT_TRUE(s.Japanese().Official_Flg);
+  EXPECT_TRUE(s.options.japanese.officialSpelling);
   WriteBytes(eleven + "Official_Flg,yes\r\n");
-  EXPECT_FALSE(Load().Official_Flg);
+  EXPECT_FALSE(Load().options.japanese.officialSpelling);
 }
 
 TEST_F(SettingsFile, RoundTripKeepsEverySetting) {
@@ -169,13 +167,13 @@ TEST_F(SettingsFile, RoundTripKeepsEverySetting) {
   s.SubFontSize = 40;
   s.IPAFont = u"Say \"Hi\", Font";  // quotes and a comma inside the name
   s.FTK_Flg = false;
-  s.N_Flg = false;
-  s.AO_Flg = true;
-  s.No_Arrow_Flg = true;
-  s.No_Bar_Flg = false;
-  s.Yoko_Flg = true;
-  s.Tsu_Flg = true;
-  s.Official_Flg = true;
+  s.options.thai.ngFinalAsN = false;
+  s.options.japanese.lengthenAO = true;
+  s.options.thai.toneArrows = false;
+  s.options.thai.keepUnderbars = true;
+  s.options.thai.typeB = true;
+  s.options.thai.shortStopKana = true;
+  s.options.japanese.officialSpelling = true;
   ASSERT_TRUE(SaveSettings(folder_, s));
   EXPECT_EQ(Load(), s);
 
@@ -229,7 +227,7 @@ TEST_F(SettingsFile, ReadsEveryEncodingAndLineEnd) {
     WriteBytes(c.bytes);
     const Settings s = Load();
     EXPECT_EQ(s.SubFontSize, 20);
-    EXPECT_FALSE(s.N_Flg);
+    EXPECT_FALSE(s.options.thai.ngFinalAsN);
     EXPECT_EQ(s.IPAFont, u"ＭＳ ゴシック");
     EXPECT_EQ(s.MainLeft, -100);
   }

@@ -1,5 +1,5 @@
 // Special words 197..199 and lone consonants 200..242.
-#include "scanner/special_words.h"
+#include "rules/special_words.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ TEST(SpecialWords, FixedReadingsUnderTheOptions) {
   };
   for (const OptionCase& c : cases) {
     ThaiOptions opts;
-    opts.No_Arrow_Flg = c.noArrow;
-    opts.Yoko_Flg = c.yoko;
+    opts.toneArrows = !c.noArrow;
+    opts.typeB = c.yoko;
     EXPECT_EQ(Describe(Scan(c.text, {}, opts)), Describe(std::vector<ExpectedRow>{c.row}))
         << "no arrow " << c.noArrow << ", yoko " << c.yoko;
   }
@@ -72,7 +72,7 @@ TEST(LoneConsonants, AgreeWithTheConsonantTable) {
     EXPECT_LE(row.rule, 241);
     EXPECT_EQ(row.thai, Text(1, letter));
     EXPECT_EQ(row.phonetic, Text(InitialPhonetic(letter)) + u"a");
-    EXPECT_EQ(ctx.p, 3);
+    EXPECT_EQ(ctx.pos, 3);
     EXPECT_EQ(carry.HighClassCarry, ConsonantClass(letter) == kHighClass);
     EXPECT_EQ(carry.MidClassCarry, ConsonantClass(letter) == kMidClass);
   }

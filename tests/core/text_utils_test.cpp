@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "pipeline/comma_text.h"
-#include "pipeline/replace_all.h"
-#include "pipeline/text_file.h"
+#include "text/comma_text.h"
+#include "text/replace_all.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 namespace {

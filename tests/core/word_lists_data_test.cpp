@@ -19,8 +19,8 @@
 #include "commands.h"
 #include "kernel/katakana.h"
 #include "kernel/thai_letters.h"
-#include "pipeline/comma_text.h"
-#include "pipeline/text_file.h"
+#include "text/comma_text.h"
+#include "text/text_file.h"
 #include "pipeline/word_lists.h"
 
 namespace quorvel {
@@ -153,17 +153,17 @@ std::vector<Row> ExceptionRows(const char16_t* fileName) {
 TEST(ShippedWordLists, LoadWithTheProgramsOwnLoader) {
   for (const bool yoko : {false, true}) {
     ThaiOptions opts;
-    opts.Yoko_Flg = yoko;
+    opts.typeB = yoko;
     const ThaiWordListsLoad load = LoadThaiWordLists(kTdata, opts);
     EXPECT_TRUE(load.error.empty()) << load.error;
     EXPECT_TRUE(load.warnings.empty());
-    EXPECT_TRUE(load.lists.fixedCutPresent);
-    EXPECT_TRUE(load.lists.exceptionPresent);
+    EXPECT_TRUE(load.lists.FixedCutPresent());
+    EXPECT_TRUE(load.lists.ExceptionPresent());
     // Every stored line is a row: none is lost to a wrong field count.
     const auto lines = Lines(kTdata / (yoko ? kExceptionFileB : kExceptionFileA));
-    EXPECT_EQ(load.lists.exceptions.Rows().size(), lines.size());
+    EXPECT_EQ(load.lists.Exceptions().Rows().size(), lines.size());
     EXPECT_GT(lines.size(), 100u);
-    EXPECT_EQ(load.lists.fixedCutWords.size(), Lines(kTdata / kFixedCutFileName).size());
+    EXPECT_EQ(load.lists.FixedCutWords().size(), Lines(kTdata / kFixedCutFileName).size());
   }
 }
 
@@ -193,8 +193,8 @@ TEST(ShippedWordLists, AreStoredAsUtf16WithMarkAndCrLf) {
 TEST(ShippedWordLists, ExceptionRowsAreWellFormed) {
   const std::vector<Row> rows = ExceptionRows(kExceptionFileA);
   ThaiOptions plain;
-  plain.N_Flg = false;  // the stored katakana is the N_Flg-off form, rewritten at run time
-  plain.Tsu_Flg = false;
+  plain.ngFinalAsN = false;  // the stored katakana is the ngFinalAsN-off form, rewritten at run time
+  plain.shortStopKana = false;
   std::vector<Text> seen;
   for (const Row& row : rows) {
     ASSERT_EQ(row.fields.size(), 4u);
@@ -254,8 +254,8 @@ TEST(ShippedWordLists, EveryExceptionRowCanBeReached) {
 // apart before the exception match could see it.
 TEST(ShippedWordLists, PreSegmentationLeavesEveryListedWordWhole) {
   const ThaiWordListsLoad load = LoadThaiWordLists(kTdata, ThaiOptions{});
-  for (const ExceptionRow& row : load.lists.exceptions.Rows()) {
-    Text cut = PreSegment(row.thai, load.lists);
+  for (const ExceptionRow& row : load.lists.Exceptions().Rows()) {
+    Text cut = load.lists.PreSegment(row.thai);
     cut.erase(0, cut.find_first_not_of(u' '));
     cut.erase(cut.find_last_not_of(u' ') + 1);
     EXPECT_EQ(U8(cut), U8(row.thai));

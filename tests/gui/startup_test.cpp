@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "gui_test_support.h"
-#include "shell/gui/main_frm.h"
+#include "shell/gui/main_window.h"
 #include "shell/gui/startup.h"
 
 namespace quorvel::test {
@@ -63,7 +63,7 @@ class StartupTest : public QObject {
     QCOMPARE(desktop.warnings,
              QStringList({QStringLiteral("システムフォルダが作れませんでした。")}));
 
-    TMainFrm window(folders, desktop);
+    MainWindow window(folders, desktop);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.CurrentSettings() == SetDefaults());

@@ -10,17 +10,17 @@ using namespace notation;  // NOLINT(google-build-using-namespace): the rule-tab
 // clang-format off
 constexpr RulePair kRows[] = {
     // 5/6    โ CC T ะ / โ C T ะ
-    {5,  {T, SaraA}, {5, 4}, {I, "o", D, V('?')},       {MARK, 0},    Kana("o", "?")},
+    {5,  {T, SaraA}, {5, 4}, {I, "o", D, V('?')},       {MARK, Live},    Kana("o", "?")},
     // 7/8    โ CC T F / โ C T F
-    {7,  {T, F},     {5, 4}, {I, "o", D, "o", FP(F)},   {MARK, 0},    Kana("oo", FP(F))},
+    {7,  {T, F},     {5, 4}, {I, "o", D, "o", FP(F)},   {MARK, Live},    Kana("oo", FP(F))},
     // 9/10   โ CC T / โ C T
-    {9,  {T},        {4, 3}, {I, "o", D, "o"},          {MARK, 0},    Kana("oo", "")},
+    {9,  {T},        {4, 3}, {I, "o", D, "o"},          {MARK, Live},    Kana("oo", "")},
     // 11/12  โ CC F / โ C F
-    {11, {F},        {4, 3}, {I, "o", D, "o", FP(F)},   {0, StopTo2}, Kana("oo", FP(F))},
+    {11, {F},        {4, 3}, {I, "o", D, "o", FP(F)},   {NoMark, DeadLongIfStop}, Kana("oo", FP(F))},
     // 13/14  โ CC ะ / โ C ะ
-    {13, {SaraA},    {4, 3}, {I, "o", D, V('?')},       {0, 1},       Kana("o", "?")},
+    {13, {SaraA},    {4, 3}, {I, "o", D, V('?')},       {NoMark, DeadShort},       Kana("o", "?")},
     // 15/16  โ CC / โ C
-    {15, {},         {3, 2}, {I, "o", D, "o"},          {0, 0},       Kana("oo", "")},
+    {15, {},         {3, 2}, {I, "o", D, "o"},          {NoMark, Live},       Kana("oo", "")},
 };
 // clang-format on
 

@@ -6,7 +6,7 @@
 
 #include "shell/folders.h"
 #include "shell/gui/desktop.h"
-#include "shell/gui/main_frm.h"
+#include "shell/gui/main_window.h"
 #include "shell/gui/startup.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorvel"));
   QApplication::setOrganizationName(QStringLiteral("Brenholt"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
   quorvel::InstallFontSubstitutes();
   // Qt's own texts (the edit fields' menus, the buttons of the boxes) in the
   // user's language, as in the other programs of the desktop.
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   quorvel::SystemDesktop desktop;
   const quorvel::AppFolders folders = quorvel::ResolveFolders(
       desktop, quorvel::FindInstallFolder(), quorvel::SystemFolderPath());
-  quorvel::TMainFrm window(folders, desktop);
+  quorvel::MainWindow window(folders, desktop);
   window.show();
   return app.exec();
 }

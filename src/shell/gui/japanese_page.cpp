@@ -1,0 +1,186 @@
+#include "shell/gui/japanese_page.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+#include "shell/gui/clipboard_copy.h"
+#include "shell/gui/edit_field.h"
+#include "shell/gui/failure_report.h"
+#include "shell/gui/option_boxes.h"
+#include "shell/gui/panel_builder.h"
+#include "shell/gui/qt_text.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kUpperHeight = 146;
+
+constexpr OptionBoxRow kJapaneseOptionBoxes[] = {
+    {u"AO_Flg", {20, 112}},
+    // Below the lengthening box and the tone buttons (which end at 136), clear of both.
+    {u"Official_Flg", {20, 140}},
+};
+
+constexpr char16_t kToneMarks[] = u"\u0E48\u0E49\u0E4A\u0E4B";  // ่ ้ ๊ ๋, tones 1 to 4
+constexpr char16_t kSilentMark[] = u"\u0E23\u0E4C";             // ร์
+
+}  // namespace
+
+JapanesePage::JapanesePage(Settings& settings, const DataPaths& paths, const FailureReport& report,
+                           QWidget* parent)
+    : QWidget(parent), settings_(settings), paths_(paths), report_(report) {
+  const PagePanels panels = MakePagePanels(this, kUpperHeight);
+  upperPanel_ = panels.upper;
+  lowerPanel_ = panels.lower;
+  PanelBuilder upper(upperPanel_, kDesignedPageWidth);
+  BuildUpperPanel(upper);
+  PanelBuilder lower(lowerPanel_, kDesignedPageWidth);
+  BuildLowerPanel(lower);
+  Connect();
+  SetFonts();
+}
+
+JapanesePage::~JapanesePage() = default;
+
+// Rows in the order made: later controls lie on top, and the fields take the
+// focus with Tab in this order.
+void JapanesePage::BuildUpperPanel(PanelBuilder& panel) {
+  using enum Anchor;
+  panel.Label(u"ひらがな：", {8, 11});
+  panel.Label(u"ローマ字：", {8, 48});
+  panel.Label(u"発音記号：", {9, 82});
+  panel.Label(u"タイ文字：", {8, 115});
+  kanaInput_ = panel.Edit({80, 8, 497, 28}, Stretch);
+  kanaToRomajiButton_ = panel.Button(u"変換1", {579, 8, 45, 28}, Right);
+  romajiField_ = panel.Edit({80, 42, 497, 25}, Stretch);
+  romajiToPhoneticButton_ = panel.Button(u"変換2", {579, 42, 45, 28}, Right);
+  phoneticField_ = panel.Edit({80, 76, 497, 25}, Stretch);
+  phoneticToThaiButton_ = panel.Button(u"変換3", {579, 76, 45, 28}, Right);
+  thaiField_ = panel.Edit({80, 110, 497, 24}, Stretch);
+  copyThaiButton_ = panel.Button(u"copy", {579, 110, 45, 28}, Right);
+
+  QPalette cream = romajiField_->palette();
+  cream.setColor(QPalette::Base, QColor(0xFF, 0xFB, 0xF0));
+  romajiField_->setPalette(cream);
+}
+
+void JapanesePage::BuildLowerPanel(PanelBuilder& panel) {
+  using enum Anchor;
+  panel.Label(u"使用法：", {8, 8});
+  panel.Label(u"１．ひらがな欄に日本語を入れ、3度エンターキーを押すとタイ文字に変換されます",
+              {66, 8});
+  panel.Label(u"２．助詞「は」「へ」の直後は、１文字スペースを開けて下さい。[wa][e]になります",
+              {66, 34});
+  panel.Label(u"３．長母音化[a→aa]や有気音化[h]を加える)等の調整は、発音記号欄で行って下さい",
+              {66, 60});
+  panel.Label(u"オプション：（変換2ボタンで実効）", {8, 86});
+  optionBoxes_ = std::make_unique<OptionBoxes>(panel, kJapaneseOptionBoxes, settings_);
+  toneLabel_ = panel.Label(u"声調符号によるイントネーション調整（タイ文字欄）", {288, 88});
+  constexpr const char16_t* kToneCaptions[] = {u"T1", u"T2", u"T3", u"T4"};
+  for (int i = 0; i < 4; ++i)
+    toneButtons_[i] = panel.Button(kToneCaptions[i], {304 + 32 * i, 111, 30, 25}, None);
+  silentButton_ = panel.Button(u"黙音", {436, 111, 40, 25}, None);
+}
+
+void JapanesePage::Connect() {
+  const std::pair<QToolButton*, void (JapanesePage::*)()> clicks[] = {
+      {kanaToRomajiButton_, &JapanesePage::KanaToRomaji},
+      {romajiToPhoneticButton_, &JapanesePage::RomajiToPhonetic},
+      {phoneticToThaiButton_, &JapanesePage::PhoneticToThai},
+      {copyThaiButton_, &JapanesePage::CopyThai},
+      {silentButton_, &JapanesePage::InsertSilentMark},
+  };
+  for (const auto& [button, slot] : clicks) connect(button, &QToolButton::clicked, this, slot);
+  for (int tone = 1; tone <= 4; ++tone)
+    connect(ToneButton(tone), &QToolButton::clicked, this, [this, tone] { InsertToneMark(tone); });
+
+  // Enter: each field runs the next step, and the Thai field clears the tab.
+  const std::pair<EditField*, void (JapanesePage::*)()> enters[] = {
+      {kanaInput_, &JapanesePage::KanaToRomaji},
+      {romajiField_, &JapanesePage::RomajiToPhonetic},
+      {phoneticField_, &JapanesePage::PhoneticToThai},
+      {thaiField_, &JapanesePage::Clear},
+  };
+  for (const auto& [field, slot] : enters) connect(field, &EditField::EnterPressed, this, slot);
+}
+
+// The kana field in the window's font with the input method on (kana are
+// typed through it); the romaji and phonetic fields in the copy font, the Thai
+// field in Tahoma, all three taking keys straight from the keyboard layout.
+void JapanesePage::SetFonts() {
+  const QString ipa = ToQ(settings_.IPAFont);
+  kanaInput_->setFont(WindowFont());
+  romajiField_->setFont(PointFont(ipa, 12));
+  phoneticField_->setFont(PointFont(ipa, 12));
+  thaiField_->setFont(PointFont(QString::fromUtf16(kThaiFontName), 14));
+  kanaInput_->SetInputMethodOn(true);
+  for (EditField* field : {romajiField_, phoneticField_, thaiField_})
+    field->SetInputMethodOn(false);
+}
+
+void JapanesePage::FocusInput() { kanaInput_->setFocus(); }
+
+QCheckBox* JapanesePage::OptionBox(const OptionRow& option) const { return optionBoxes_->Box(option); }
+
+void JapanesePage::RunStep(EditField* target, const std::function<StepResult()>& step) {
+  report_.Guarded([&] {
+    const StepResult result = step();
+    switch (result.status) {
+      case StepResult::Status::Done:
+        target->setText(ToQ(result.text));
+        target->setFocus();
+        target->end(false);
+        break;
+      case StepResult::Status::Skipped:
+        break;
+      case StepResult::Status::Error:
+        report_.Error(QStringLiteral("変換表を読めませんでした。"), result.error);
+        break;
+    }
+  });
+}
+
+void JapanesePage::KanaToRomaji() {
+  RunStep(romajiField_, [this] {
+    return quorvel::KanaToRomaji(
+        ToText(kanaInput_->text()), paths_.japanese,
+        [this](const Text& message) { return report_.Question(ToQ(message)); });
+  });
+}
+
+void JapanesePage::RomajiToPhonetic() {
+  RunStep(phoneticField_, [this] {
+    return quorvel::RomajiToPhonetic(ToText(romajiField_->text()), paths_.japanese,
+                                     settings_.options.japanese);
+  });
+}
+
+void JapanesePage::PhoneticToThai() {
+  RunStep(thaiField_, [this] {
+    return quorvel::PhoneticToThai(ToText(phoneticField_->text()), paths_.japanese);
+  });
+}
+
+void JapanesePage::CopyThai() { PlainCopy(thaiField_); }
+
+void JapanesePage::InsertIntoThaiField(const QString& text) {
+  thaiField_->setFocus();
+  thaiField_->insert(text);  // replaces the selection; the caret ends after the text
+}
+
+void JapanesePage::InsertToneMark(int tone) {
+  if (tone < 1 || tone > 4) return;
+  InsertIntoThaiField(QString(QChar(kToneMarks[tone - 1])));
+}
+
+void JapanesePage::InsertSilentMark() { InsertIntoThaiField(QString::fromUtf16(kSilentMark)); }
+
+void JapanesePage::Clear() {
+  for (EditField* f : {kanaInput_, romajiField_, phoneticField_, thaiField_}) f->clear();
+  kanaInput_->setFocus();
+}
+
+}  // namespace quorvel

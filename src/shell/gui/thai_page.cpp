@@ -1,0 +1,178 @@
+#include "shell/gui/thai_page.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+#include "pipeline/convert_thai.h"
+#include "pipeline/word_lists.h"
+#include "shell/gui/clipboard_copy.h"
+#include "shell/gui/edit_field.h"
+#include "shell/gui/failure_report.h"
+#include "shell/gui/font_dialog.h"
+#include "shell/gui/option_boxes.h"
+#include "shell/gui/output_field.h"
+#include "shell/gui/panel_builder.h"
+#include "shell/gui/qt_text.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr OptionBoxRow kThaiOptionBoxes[] = {
+    {u"No_Arrow_Flg", {16, 96}}, {u"N_Flg", {16, 116}},   {u"No_Bar_Flg", {16, 136}},
+    {u"Yoko_Flg", {256, 78}},    {u"Tsu_Flg", {256, 98}},
+};
+
+}  // namespace
+
+ThaiPage::ThaiPage(Settings& settings, const DataPaths& paths, const FailureReport& report,
+                   QWidget* parent)
+    : QWidget(parent), settings_(settings), paths_(paths), report_(report) {
+  const PagePanels panels = MakePagePanels(this, kUpperHeight);
+  upperPanel_ = panels.upper;
+  optionPanel_ = panels.lower;
+  PanelBuilder upper(upperPanel_, kDesignedPageWidth);
+  BuildUpperPanel(upper);
+  PanelBuilder lower(optionPanel_, kDesignedPageWidth);
+  BuildOptionPanel(lower);
+  richCopy_ = std::make_unique<RichCopy>(upperPanel_, QPoint(16, 104));
+  Connect();
+  SetFonts();
+}
+
+ThaiPage::~ThaiPage() = default;
+
+// Rows in the order made: later controls lie on top, and the fields take the
+// focus with Tab in this order.
+void ThaiPage::BuildUpperPanel(PanelBuilder& panel) {
+  using enum Anchor;
+  inputLabel_ = panel.Label(u"タイ語：", {8, 11});
+  panel.Label(u"音節区切り：", {4, 46});
+  panel.Label(u"発音記号：", {8, 84});
+  panel.Label(u"カタカナ：", {8, 115});
+  thaiInput_ = panel.Edit({80, 6, 497, 24}, Stretch);
+  convertButton_ = panel.Button(u"Do !", {579, 9, 45, 28}, Right);
+  syllables_ = panel.Output({80, 41, 497, 24}, Stretch);
+  fontButton_ = panel.Button(u"12", {579, 50, 45, 28}, Right);
+  phonetic_ = panel.Output({80, 78, 497, 25}, Stretch);
+  copyPhoneticButton_ = panel.Button(u"copy", {579, 78, 45, 28}, Right);
+  katakana_ = panel.Output({80, 112, 497, 28}, Stretch);
+  copyKatakanaButton_ = panel.Button(u"copy", {579, 112, 45, 28}, Right);
+
+  fontButton_->setAutoRaise(true);  // flat
+  QFont sizeFont = PixelFont(QStringLiteral("Times New Roman"), 21);
+  sizeFont.setItalic(true);
+  fontButton_->setFont(sizeFont);
+  fontButton_->setToolTip(QStringLiteral("発音記号の転送時の文字サイズを変更できます"));
+  fontButton_->setText(QString::number(settings_.SubFontSize));
+}
+
+void ThaiPage::BuildOptionPanel(PanelBuilder& panel) {
+  using enum Anchor;
+  panel.Label(u"ルールNo：", {8, 14});
+  ruleNumbers_ = panel.Output({80, 8, 540, 25}, Stretch);
+  panel.Label(u"前処理：", {8, 47});
+  presegmented_ = panel.Output({80, 42, 540, 24}, Stretch);
+  panel.Label(u"オプション：", {8, 76});
+  optionBoxes_ = std::make_unique<OptionBoxes>(panel, kThaiOptionBoxes, settings_);
+  panel.Label(u"調整方法：", {248, 120});
+  panel.Label(u"タイ語欄で音節の区切りを半角スペースで調整して下さい", {258, 140});
+}
+
+void ThaiPage::Connect() {
+  const std::pair<QToolButton*, void (ThaiPage::*)()> clicks[] = {
+      {convertButton_, &ThaiPage::ConvertThai},
+      {copyPhoneticButton_, &ThaiPage::CopyPhonetic},
+      {copyKatakanaButton_, &ThaiPage::CopyKatakana},
+      {fontButton_, &ThaiPage::ChooseCopyFont},
+  };
+  for (const auto& [button, slot] : clicks) connect(button, &QToolButton::clicked, this, slot);
+  connect(thaiInput_, &EditField::EnterPressed, this, &ThaiPage::ConvertThai);
+  connect(thaiInput_, &QLineEdit::textChanged, this, &ThaiPage::InputChanged);
+}
+
+// Thai in Tahoma, the phonetic line in the copy font, the rest in the
+// window's font; every field takes keys straight from the keyboard layout.
+void ThaiPage::SetFonts() {
+  const QString thai = QString::fromUtf16(kThaiFontName);
+  const QString ipa = ToQ(settings_.IPAFont);
+  for (QWidget* field : {static_cast<QWidget*>(thaiInput_), static_cast<QWidget*>(syllables_),
+                         static_cast<QWidget*>(presegmented_)})
+    field->setFont(PointFont(thai, 14));
+  phonetic_->setFont(PointFont(ipa, 12));
+  katakana_->setFont(WindowFont());
+  ruleNumbers_->setFont(WindowFont());
+  thaiInput_->SetInputMethodOn(false);
+  richCopy_->SetFont(PointFont(ipa, settings_.SubFontSize));
+}
+
+void ThaiPage::FocusInput() { thaiInput_->setFocus(); }
+
+QCheckBox* ThaiPage::OptionBox(const OptionRow& option) const { return optionBoxes_->Box(option); }
+
+void ThaiPage::ConvertThai() {
+  report_.Guarded([this] {
+    const Text input = TrimControlAndBlanks(ToText(thaiInput_->text()));
+    if (input.empty()) return;
+    const ThaiOptions options = settings_.options.thai;
+    // The word lists are read afresh at every press: an edited list counts at once.
+    const ThaiWordListsLoad load = LoadThaiWordLists(paths_.tdataFolder, options);
+    for (const Text& warning : load.warnings) report_.Warning(ToQ(warning));
+    if (!load.error.empty()) {
+      report_.Error(QStringLiteral("単語リストを読めませんでした。"), load.error);
+      return;
+    }
+    const ThaiConversion out = quorvel::ConvertThai(input, load.lists, options);
+    presegmented_->setText(ToQ(out.presegmented));
+    syllables_->setText(ToQ(out.syllables));
+    phonetic_->setText(ToQ(out.phonetic));
+    katakana_->setText(ToQ(out.katakana));
+    ruleNumbers_->setText(ToQ(out.rules));
+    // A result is read from its beginning: a line longer than its field
+    // shows its start, as the edit controls of the first version did.
+    for (OutputField* f : {presegmented_, syllables_, phonetic_, katakana_, ruleNumbers_})
+      f->setCursorPosition(0);
+  });
+}
+
+void ThaiPage::CopyPhonetic() {
+  richCopy_->Copy(phonetic_->text());
+  phonetic_->setFocus();
+  phonetic_->selectAll();
+}
+
+void ThaiPage::CopyKatakana() { PlainCopy(katakana_); }
+
+void ThaiPage::ChooseCopyFont() {
+  FontDialog dialog(ToQ(settings_.IPAFont), settings_.SubFontSize, window());
+  if (dialog.exec() == QDialog::Accepted) ApplyCopyFont(dialog.ChosenFont(), dialog.ChosenSize());
+}
+
+void ThaiPage::ApplyCopyFont(const QString& name, int size) {
+  if (ToText(name) != settings_.IPAFont) {
+    settings_.IPAFont = ToText(name);
+    QFont f = phonetic_->font();
+    f.setFamily(name);
+    phonetic_->setFont(f);
+    f = richCopy_->Font();
+    f.setFamily(name);
+    richCopy_->SetFont(f);
+  }
+  if (size != settings_.SubFontSize) {
+    settings_.SubFontSize = size;
+    QFont f = richCopy_->Font();
+    f.setPointSize(size);
+    richCopy_->SetFont(f);
+    fontButton_->setText(QString::number(size));
+  }
+}
+
+void ThaiPage::Clear() {
+  thaiInput_->clear();
+  for (OutputField* f : {syllables_, phonetic_, katakana_, ruleNumbers_, presegmented_}) f->clear();
+  thaiInput_->setFocus();
+}
+
+}  // namespace quorvel
