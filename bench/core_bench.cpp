@@ -27,9 +27,12 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "bench_inputs.h"
 #include "japanese/japanese.h"
+#include "japanese/kanji_reader.h"
+#include "japanese/mecab/mecab_analyzer.h"
 #include "pipeline/convert_thai.h"
 #include "text/text_file.h"
 #include "pipeline/word_lists.h"
@@ -224,6 +227,37 @@ void BM_PhoneticToThai(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Utf8Size(k.phonetic)));
 }
 BENCHMARK(BM_PhoneticToThai)->Unit(benchmark::kMillisecond);
+
+// The kanji reading (the shipped list, then MeCab) of about 100 KB of sentences
+// made of the names of tools/kanji/names_dev.tsv; bytes are the input's.
+void BM_ReadKanji(benchmark::State& state) {
+  std::string error;
+  const auto mecab = OpenMecab(DefaultMecabDictionary(), error);
+  if (!mecab) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const KanjiReader reader(LoadReadingList(kData / "jdata" / "kanji_readings.txt").list, mecab);
+  std::vector<Text> names;
+  std::ifstream in(kData.parent_path() / "tools" / "kanji" / "names_dev.tsv");
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#')
+      names.push_back(Utf8ToText(line.substr(0, line.find('\t'))));
+  if (names.empty()) {
+    state.SkipWithError("no tools/kanji/names_dev.tsv");
+    return;
+  }
+  Text text;
+  for (size_t i = 0; Utf8Size(text) < 100 * kKB; ++i)
+    text += names[i % names.size()] + u"は" + names[(i * 7 + 3) % names.size()] +
+            u"に行きました。";
+  for (auto _ : state) {
+    KanjiReading out = reader.Read(text);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Utf8Size(text)));
+}
+BENCHMARK(BM_ReadKanji)->Unit(benchmark::kMillisecond);
 
 // ---- quorvel-cli thai --------------------------------------------------------------
 

@@ -32,6 +32,8 @@ THAI_TEXTS = [
     "กรุงเทพฯ", "ฯลฯ", "๑๒๓ บาท", "พ.ศ. ๒๕๖๗", "ไก่ ใจ โต แม่ เกาะ เรือ", "ทราย สร้าง จริง",
     "abc ก 123", "ก์", "", " ", "\u0e01\u0e48\u0e49\u0e4a\u0e4b",
 ]
+KANJI_TEXTS = ["東京に行きます", "安倍晋三", "佐藤健", "熊本★Ａ", "𠮷野家", "くまもと", "東京 タワー",
+               "菅義偉と\u3000齉", ""]
 KANA_TEXTS = ["かった", "きゃく", "とうきょうは\u3000たかい", "ん", "$SP$", "カタカナ abc", ""]
 SETTINGS = (
     "MainLeft,120\r\nMainTop,80\r\nSubFontSize,12\r\nIPAFont,\"Segoe UI\"\r\n"
@@ -159,6 +161,20 @@ def main():
         for data in encodings(short[name]):
             parts = [data if n == name else short_bytes[n] for n in order]
             japanese.add(b"\xe0" + MARK.join(parts) + MARK + utf16(KANA_TEXTS[2]))
+
+    # The name lists cut to their first rows, with texts of names, sentences
+    # and signs; with and without an analyser.
+    kanji = Corpus(out, "kanji_fuzzer")
+    lists = []
+    for name in ("kanji_readings.txt", "thai_spellings.txt"):
+        path = os.path.join(jdata, name)
+        text = read(path).decode("utf-8", "replace").lstrip("\ufeff") if os.path.exists(path) else ""
+        lists.append(utf16("\n".join(text.splitlines()[:40]) + "\n"))
+    for text in KANJI_TEXTS:
+        for flags, script in ((0x00, b""), (0x01, b"\x01\x12\x23\x08\x45"),
+                              (0x03, b"\x81\x02\x63"), (0x01, b"\x07\x17\x27\x37")):
+            kanji.add(bytes([flags]) + lists[0] + MARK + lists[1] + MARK + script + MARK +
+                      utf16(text))
 
     settings = Corpus(out, "settings_fuzzer")
     for text in (SETTINGS, SETTINGS.replace("Segoe UI", "ＭＳ ゴシック"),

@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev
+  libmecab-dev unidic-mecab
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   xvfb xauth
   fonts-thai-tlwg fonts-noto-cjk fonts-sil-charis

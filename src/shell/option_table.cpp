@@ -43,8 +43,8 @@ constexpr OptionRow kOptions[] = {
      u"次の音から決めます。長音化のオプションは不要になります",
      "--official", true,
      "spell by the place in the word, as Thai writes Japanese names (ค ท พ ช ก first, long "
-     "vowels inside, short at the end, ん and っ from the next sound); --ao then has nothing "
-     "to do",
+     "vowels inside, short at the end, ん and っ from the next sound), and ask about the names "
+     "of thai_spellings.txt too; --ao then has nothing to do",
      Japanese, nullptr, &JapaneseOptions::officialSpelling},
 };
 // clang-format on

@@ -56,7 +56,7 @@ TEST_F(KanaCommand, JsonLinesFromStandardInputWithBadLinesTold) {
   ASSERT_EQ(rows.size(), 6u) << r.out;
   // the fields in the order of the three steps
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-            R"({"input":"かた","romaji":"ka ta","phonetic":"ka ta","thai":"กะตะ"})");
+            R"({"input":"かた","kana":"かた","romaji":"ka ta","phonetic":"ka ta","thai":"กะตะ"})");
   EXPECT_EQ(rows[1]["error"], "line 2: not valid UTF-8");
   EXPECT_EQ(rows[2]["thai"], "กักกะ");
   EXPECT_EQ(rows[3]["thai"], "ตะกะ");  // a lone CR ends a line too
