@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "shell/gui/copy_font.h"
 #include "shell/gui/panel_builder.h"
 #include "shell/settings.h"
 
@@ -75,25 +76,23 @@ FontDialog::FontDialog(const QString& ipaFont, int subFontSize, QWidget* parent)
   setFixedSize(width, kDesignedHeight);
 }
 
-QStringList FontDialog::FontFamilies() {
-  QStringList families;
-  for (const QString& family : QFontDatabase::families(QFontDatabase::Latin)) {
-    if (family.startsWith(u'@') || family.startsWith(u'$')) continue;
-    if (QFontDatabase::isPrivateFamily(family) || !QFontDatabase::isScalable(family)) continue;
-    families << family;
-  }
-  return families;
-}
+QStringList FontDialog::FontFamilies() { return FontFamilyNames(); }
 
 // The list of families, on ipaFont when it is one of them (compared exactly),
-// else on "Segoe UI" typed in.
+// else on the family the copy font is actually set in.
 void FontDialog::FillFontList(const QString& ipaFont) {
   fontBox_->addItems(FontFamilies());
   const int i = fontBox_->findText(ipaFont, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (i >= 0)
+  if (i >= 0) {
     fontBox_->setCurrentIndex(i);
+    return;
+  }
+  const QString used = CopyFontFamily(ipaFont);
+  const int j = fontBox_->findText(used, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (j >= 0)
+    fontBox_->setCurrentIndex(j);
   else
-    fontBox_->setEditText(QStringLiteral("Segoe UI"));
+    fontBox_->setEditText(used);
 }
 
 void FontDialog::FillSizeList(int subFontSize) {
