@@ -28,6 +28,9 @@ chown "$TESTER" "$OUT"
 # The program reads its data from the source tree it was built from.
 chmod o+rx "$(dirname "$APP")" 2>/dev/null || true
 
+# mozc_server and ibus helpers outlive the session: every process of the
+# throwaway user ends with it.
+trap 'pkill -u "$TESTER" 2>/dev/null || true' EXIT
 runuser -u "$TESTER" -- env -i PATH=/usr/bin:/bin HOME="$(getent passwd "$TESTER" | cut -d: -f6)" \
   APP="$APP" OUT="$OUT" DISPLAY=":$DISPLAY_NUMBER" LANG=ja_JP.UTF-8 bash -s <<'SESSION'
 set -euo pipefail
