@@ -26,6 +26,7 @@
 #include "shell/gui/font_dialog.h"
 #include "shell/gui/japanese_page.h"
 #include "shell/gui/output_field.h"
+#include "shell/gui/panel_builder.h"
 #include "shell/gui/thai_page.h"
 
 namespace quorvel::test {
@@ -720,13 +721,14 @@ class MainWindowTest : public QObject {
       if (qobject_cast<QCheckBox*>(b) || b->parent() == Pages()->tabBar()) continue;
       QVERIFY2(b->focusPolicy() & Qt::TabFocus, qPrintable(b->text()));
       if (b == Thai().FontButton()) continue;  // its tooltip tells the copy size
-      const QString keys = b->shortcut().toString(QKeySequence::NativeText);
+      const QString keys = KeysText(b->shortcut());
       QVERIFY2(!keys.isEmpty(), qPrintable(b->text()));
       QVERIFY2(b->toolTip().contains(keys), qPrintable(b->toolTip()));
       ++withKeys;
     }
     QVERIFY(withKeys >= 15);
     QCOMPARE(Thai().ConvertButton()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    QVERIFY(Thai().ConvertButton()->toolTip().endsWith(QStringLiteral("(Ctrl+Enter)")));
     for (QLabel* label : Thai().UpperPanel()->findChildren<QLabel*>())
       QVERIFY2(label->buddy() != nullptr, qPrintable(label->text()));
   }

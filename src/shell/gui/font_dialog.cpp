@@ -53,15 +53,19 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int x) {
 FontDialog::FontDialog(const QString& ipaFont, int subFontSize, QWidget* parent) : QDialog(parent) {
   setFont(PixelFont(QStringLiteral("MS UI Gothic"), 13));
   int width = kDesignedWidth;
+  QList<QLabel*> labels;
   for (const LabelRow& row : kLabels) {
     auto* label = new QLabel(QString::fromUtf16(row.caption), this);
     label->move(row.x, row.y);
     label->adjustSize();
+    labels << label;
     // Wider than designed when the first line's font runs wider: every word shows.
     width = std::max(width, row.x + label->width() + 8);
   }
   fontBox_ = MakeCombo(this, 176, 56, 185);
   sizeBox_ = MakeCombo(this, 301, 91, 60);
+  labels[2]->setBuddy(fontBox_);
+  labels[3]->setBuddy(sizeBox_);
   okButton_ = MakeButton(this, QStringLiteral("OK"), 197);
   cancelButton_ = MakeButton(this, QStringLiteral("キャンセル"), 288);
   okButton_->setDefault(true);

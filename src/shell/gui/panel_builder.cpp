@@ -133,8 +133,14 @@ void ShowLowerPanel(const PagePanels& panels, int upperHeight, bool shown) {
 
 void GiveKeys(QAbstractButton* button, const QKeySequence& keys, const QString& what) {
   button->setShortcut(keys);
-  const QString named = keys.toString(QKeySequence::NativeText);
+  const QString named = KeysText(keys);
   button->setToolTip(what.isEmpty() ? named : what + QStringLiteral(" (") + named + u')');
+}
+
+QString KeysText(const QKeySequence& keys) {
+  QString text = keys.toString(QKeySequence::NativeText);
+  text.replace(QStringLiteral("Return"), QStringLiteral("Enter"));
+  return text;
 }
 
 QFont PixelFont(const QString& family, int pixels) {

@@ -79,6 +79,9 @@ void ShowLowerPanel(const PagePanels& panels, int upperHeight, bool shown);
 // Gives button its keys and says them in its tooltip after what it does,
 // for example "発音記号をコピー (Alt+P)".
 void GiveKeys(QAbstractButton* button, const QKeySequence& keys, const QString& what);
+// Keys as the tooltips name them: the Return key is called Enter, as on
+// the keyboard ("Ctrl+Enter").
+QString KeysText(const QKeySequence& keys);
 
 QFont PixelFont(const QString& family, int pixels);
 QFont PointFont(const QString& family, int points);
