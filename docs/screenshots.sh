@@ -60,6 +60,8 @@ shot docs/window-thai.png
 
 xdotool key ctrl+Tab
 sleep 1
+xdotool key alt+c  # "&Clear All": the focus in ひらがな
+sleep 0.5
 xdotool type --delay 150 "$KANA"
 sleep 1
 xdotool key Return  # 変換1 asks about とうきょう

@@ -4,6 +4,7 @@
 
 #include "kernel/phonetic_code.h"
 #include "kernel/thai_letters.h"
+#include "text/replace_all.h"
 
 namespace quorvel {
 namespace {
@@ -15,9 +16,9 @@ struct ReadingRow {
   TextView thai, phonetic, katakana;
 };
 
-// Plain readings of ๐..๙. The Thai of ๐ is the digit itself; the phonetic
-// strings carry their tone diacritics, the katakana their arrows, whatever
-// the options say.
+// Plain readings of ๐..๙ (A type, final ng as ング, with arrows); the options
+// act on them as on any syllable when the number's cells are joined. The Thai
+// of ๐ is the digit itself.
 // clang-format off
 constexpr std::array<ReadingRow, 10> kDigits = {{
     {u"",                         u"su\u030Cun",               u"スーン↗"},     // ๐ U+0E50
@@ -57,11 +58,35 @@ DigitReading HundredsWord(const ThaiOptions& opts) {
 // พัน: phan, パン.
 DigitReading ThousandsWord() { return {u"\u0E1E\u0E31\u0E19", u"phan", u"パン"}; }
 
+// The options act on a number word as on every other syllable: final ng as
+// ン, no tone arrows, ーク/ープ for ーック/ーップ in the katakana; under the B
+// type ɯ becomes ʉ and a final w the B final of ว.
+void ApplyOptions(DigitReading& part, const ThaiOptions& opts) {
+  if (opts.ngFinalAsN) ReplaceAll(part.katakana, u"ング", u"ン");
+  if (opts.shortStopKana) {
+    ReplaceAll(part.katakana, u"ーック", u"ーク");
+    ReplaceAll(part.katakana, u"ーップ", u"ープ");
+  }
+  if (!opts.toneArrows)
+    for (const TextView arrow : {TextView(u"_"), TextView(u"↘"), TextView(u"¯"), TextView(u"↗")})
+      ReplaceAll(part.katakana, arrow, u"");
+  if (opts.typeB) {
+    ReplaceAll(part.phonetic, CodeToIpa(u"U", ThaiOptions{.typeB = false}), CodeToIpa(u"U", opts));
+    if (!part.phonetic.empty() && part.phonetic.back() == u'w') {
+      part.phonetic.pop_back();
+      part.phonetic += FinalPhonetic(u"\u0E27", opts);
+    }
+  }
+}
+
 // The three cells joined part by part with one blank between neighbours;
 // an empty part keeps its blanks.
 class CellBuilder {
  public:
-  void Add(const DigitReading& part) {
+  explicit CellBuilder(const ThaiOptions& opts) : opts_(opts) {}
+
+  void Add(DigitReading part) {
+    ApplyOptions(part, opts_);
     if (!first_) {
       cells_.thai += u' ';
       cells_.phonetic += u' ';
@@ -75,6 +100,7 @@ class CellBuilder {
   DigitReading Take() { return std::move(cells_); }
 
  private:
+  const ThaiOptions& opts_;
   DigitReading cells_;
   bool first_ = true;
 };
@@ -117,7 +143,7 @@ NumberReading ReadThaiNumber(TextView text, long p, const ThaiOptions& opts) {
   if (n < 1 || n > 4) return result;  // runs of 5 to 7 digits are skipped without a row
 
   const auto d = [&](int k) { return LetterAt(text, p + k); };
-  CellBuilder cells;
+  CellBuilder cells(opts);
   switch (n) {
     case 1:
       cells.Add(Lone(d(0)));

@@ -61,6 +61,9 @@ struct NumberCase {
   const char16_t *thai, *phonetic, *katakana;  // nullptr: thai only checked
 };
 
+// The plain readings: final ng as ング, A type, arrows kept.
+constexpr ThaiOptions kPlain{.ngFinalAsN = false};
+
 TEST(KernelNumerals, ReadsRunsOfOneToFourDigits) {
   const NumberCase cases[] = {
       {u"๕", u"ห้า", u"hâa", u"ハー↘"},
@@ -82,7 +85,7 @@ TEST(KernelNumerals, ReadsRunsOfOneToFourDigits) {
   };
   for (const auto& c : cases) {
     const Text text = Text(c.digits) + u"  ";
-    const NumberReading r = ReadThaiNumber(text, 1, ThaiOptions{});
+    const NumberReading r = ReadThaiNumber(text, 1, kPlain);
     const std::string label = TextToUtf8(c.digits);
     EXPECT_EQ(r.length, static_cast<int>(Text(c.digits).size())) << label;
     EXPECT_TRUE(r.hasRow) << label;
@@ -116,15 +119,43 @@ TEST(KernelNumerals, LongRunsGiveNoRow) {
   EXPECT_FALSE(none.hasRow);
 }
 
-TEST(KernelNumerals, OnlyTheHundredsFinalFollowsTheOptions) {
-  ThaiOptions all;
-  all.typeB = true;
-  all.toneArrows = false;
-  all.ngFinalAsN = true;
-  all.shortStopKana = true;
-  const NumberReading r = ReadThaiNumber(u"๒๑๖๔ ", 1, all);
-  EXPECT_EQ(r.cells.phonetic, Text(u"sɔ̌ɔŋ phan nɯ̀ŋ rɔ́ɔi hòk sìp sìi"));
-  EXPECT_EQ(r.cells.katakana, Text(u"ソォーング↗ パン ヌング_ ロォーイ¯ ホック_ スィップ_ スィー_"));
+// A mended fault: numbers used to keep ング, their arrows and ɯ whatever the
+// boxes said. Each option now acts on them as on any other syllable.
+TEST(KernelNumerals, NumbersFollowEachOption) {
+  struct Case {
+    const char* name;
+    ThaiOptions opts;
+    const char16_t *phonetic, *katakana;
+  };
+  const Case cases[] = {
+      {"plain", kPlain, u"sɔ̌ɔŋ phan nɯ̀ŋ rɔ́ɔy ho\u0300k si\u0300p ka\u0302w",
+       u"ソォーング↗ パン ヌング_ ロォーイ¯ ホック_ スィップ_ ガオ↘"},
+      {"ng as ン",
+       {.ngFinalAsN = true},
+       u"sɔ̌ɔŋ phan nɯ̀ŋ rɔ́ɔy ho\u0300k si\u0300p ka\u0302w",
+       u"ソォーン↗ パン ヌン_ ロォーイ¯ ホック_ スィップ_ ガオ↘"},
+      {"no arrows",
+       {.ngFinalAsN = false, .toneArrows = false},
+       u"sɔ̌ɔŋ phan nɯ̀ŋ rɔ́ɔy ho\u0300k si\u0300p ka\u0302w",
+       u"ソォーング パン ヌング ロォーイ ホック スィップ ガオ"},
+      {"B type",
+       {.ngFinalAsN = false, .typeB = true},
+       u"sɔ̌ɔŋ phan nʉ̀ŋ rɔ́ɔi ho\u0300k si\u0300p ka\u0302o",
+       u"ソォーング↗ パン ヌング_ ロォーイ¯ ホック_ スィップ_ ガオ↘"},
+      {"all four",
+       {.ngFinalAsN = true, .toneArrows = false, .typeB = true, .shortStopKana = true},
+       u"sɔ̌ɔŋ phan nʉ̀ŋ rɔ́ɔi ho\u0300k si\u0300p ka\u0302o",
+       u"ソォーン パン ヌン ロォーイ ホック スィップ ガオ"},
+  };
+  for (const auto& c : cases) {
+    const NumberReading r = ReadThaiNumber(u"๒๑๖๙ ", 1, c.opts);
+    EXPECT_EQ(r.cells.thai, Text(u"สอง พัน หนึ่ง ร้อย หก สิบ เก้า")) << c.name;
+    EXPECT_EQ(r.cells.phonetic, Text(c.phonetic)) << c.name;
+    EXPECT_EQ(r.cells.katakana, Text(c.katakana)) << c.name;
+  }
+  // One digit alone, as the scanner reads ๒ between words.
+  const NumberReading two = ReadThaiNumber(u"๒ ", 1, {.ngFinalAsN = true, .toneArrows = false});
+  EXPECT_EQ(two.cells.katakana, Text(u"ソォーン"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 
 #include "gui_test_support.h"
 
@@ -25,6 +26,9 @@ class FontDialogTest : public QObject {
       QVERIFY2(QFontDatabase::isScalable(f), qPrintable(f));
       QVERIFY2(QFontDatabase::writingSystems(f).contains(QFontDatabase::Latin), qPrintable(f));
     }
+    // Names as other programs know them: no "[foundry]", each family once.
+    QCOMPARE(QSet<QString>(families.begin(), families.end()).size(), families.size());
+    for (const QString& f : families) QVERIFY2(!f.contains(u'['), qPrintable(f));
     FontDialog dialog(QStringLiteral("Charis SIL"), 12);
     QCOMPARE(dialog.FontBox()->count(), families.size());
     QCOMPARE(dialog.FontBox()->maxVisibleItems(), 20);
@@ -34,8 +38,12 @@ class FontDialogTest : public QObject {
     QTest::addColumn<QString>("ipaFont");
     QTest::addColumn<QString>("shown");
     QTest::newRow("in the list") << QStringLiteral("Charis SIL") << QStringLiteral("Charis SIL");
-    QTest::newRow("not installed") << QStringLiteral("No Such Font") << QStringLiteral("Segoe UI");
-    QTest::newRow("case differs") << QStringLiteral("charis sil") << QStringLiteral("Segoe UI");
+    // Not in the list: the dialog opens on the family the line is shown in.
+    QTest::newRow("not installed")
+        << QStringLiteral("No Such Font") << QStringLiteral("Charis SIL");
+    QTest::newRow("an old file's Segoe UI")
+        << QStringLiteral("Segoe UI") << QStringLiteral("Charis SIL");
+    QTest::newRow("case differs") << QStringLiteral("charis sil") << QStringLiteral("Charis SIL");
   }
   void opensOnTheSettings() {
     QFETCH(QString, ipaFont);

@@ -1,9 +1,12 @@
 // The main window driven as a user would: clicks, typing, Enter, and what
 // lands in the fields, the boxes, the clipboard and the settings file.
+#include "shell/gui/main_window.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -18,11 +21,12 @@
 #include "pipeline/convert_thai.h"
 #include "pipeline/word_lists.h"
 #include "shell/gui/clipboard_copy.h"
+#include "shell/gui/copy_font.h"
 #include "shell/gui/edit_field.h"
 #include "shell/gui/font_dialog.h"
 #include "shell/gui/japanese_page.h"
-#include "shell/gui/main_window.h"
 #include "shell/gui/output_field.h"
+#include "shell/gui/panel_builder.h"
 #include "shell/gui/thai_page.h"
 
 namespace quorvel::test {
@@ -206,10 +210,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->Counter()->text(), QStringLiteral("3文字"));
   }
 
-  void inputMethodOnlyInTheHiraganaField() {
+  // The Thai keyboards of fcitx5 and ibus are input methods: the fields that
+  // take Thai (1 and 10) leave the input method on, as ひらがな (7) does; the
+  // romaji and phonetic fields (8, 9) keep it out, and no result field wants it.
+  void inputMethodInTheKanaAndThaiFieldsOnly() {
     Open();
     for (int n = 1; n <= 10; ++n)
-      QCOMPARE(Field(n)->inputMethodQuery(Qt::ImEnabled).toBool(), n == 7);
+      QCOMPARE(Field(n)->inputMethodQuery(Qt::ImEnabled).toBool(), n == 1 || n == 7 || n == 10);
+    for (EditField* thai : {Thai().Input(), Japanese().ThaiField()})
+      QVERIFY(thai->inputMethodHints() & Qt::ImhNoPredictiveText);
   }
 
   void fieldsStretchAndRightButtonsFollowTheWidth() {
@@ -274,10 +283,40 @@ class MainWindowTest : public QObject {
     FillAllFields();
     Thai().Input()->setText(QStringLiteral("สบาย"));
     Click(Thai().ConvertButton());
-    QCOMPARE(desktop_->warnings, QStringList({QString::fromUtf16(kFixedCutMissingMessage),
-                                              QString::fromUtf16(kExceptionMissingMessage)}));
+    // One box for both files, naming the folder looked in and the mend.
+    QCOMPARE(desktop_->warnings.size(), 1);
+    const QString& box = desktop_->warnings[0];
+    QVERIFY(box.contains(QString::fromUtf16(kFixedCutMissingMessage)));
+    QVERIFY(box.contains(QString::fromUtf16(kExceptionMissingMessage)));
+    QVERIFY2(box.contains(QDir::toNativeSeparators(folders_->Path("install/tdata"))),
+             qPrintable(box));
+    QVERIFY(box.contains(QStringLiteral("直し方")));
     QCOMPARE(Thai().Presegmented()->text(), QStringLiteral("สบาย"));
     for (int n = 2; n <= 5; ++n) QVERIFY(Text(n).isEmpty());
+    // Not at every press: once per start.
+    Click(Thai().ConvertButton());
+    PressEnter(Thai().Input());
+    QCOMPARE(desktop_->warnings.size(), 1);
+  }
+
+  // The Japanese page names its own folder, once as well; a second start
+  // tells again.
+  void missingJapaneseTablesAreToldOncePerStart() {
+    Open();
+    Japanese().RomajiField()->setText(QStringLiteral("ka"));
+    Click(Japanese().RomajiToPhoneticButton());
+    Click(Japanese().RomajiToPhoneticButton());
+    Click(Japanese().PhoneticToThaiButton());
+    QCOMPARE(desktop_->warnings.size(), 1);
+    QVERIFY(desktop_->warnings[0].contains(QStringLiteral("rome_ipa.txt")));
+    QVERIFY(
+        desktop_->warnings[0].contains(QDir::toNativeSeparators(folders_->Path("install/jdata"))));
+    Close();
+    Open();
+    Click(Japanese().PhoneticToThaiButton());
+    QCOMPARE(desktop_->warnings.size(), 2);
+    QVERIFY(desktop_->warnings[1].contains(QStringLiteral("ipa_thai.txt")));
+    QVERIFY(desktop_->errors.isEmpty());
   }
 
   void yokoFlagChoosesTheBException() {
@@ -289,7 +328,8 @@ class MainWindowTest : public QObject {
     QVERIFY(desktop_->warnings.isEmpty());
     Click(Box(&ThaiOptions::typeB));
     Click(Thai().ConvertButton());
-    QCOMPARE(desktop_->warnings, QStringList({QString::fromUtf16(kExceptionMissingMessage)}));
+    QCOMPARE(desktop_->warnings.size(), 1);
+    QVERIFY(desktop_->warnings[0].startsWith(QString::fromUtf16(kExceptionMissingMessage)));
   }
 
   void unreadableWordListReportsAndKeepsTheFields() {
@@ -485,9 +525,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(data->text(), QStringLiteral("sa\u0300baay {x}"));
     const QByteArray rtf = data->data(QStringLiteral("text/rtf"));
     QVERIFY2(rtf.startsWith("{\\rtf1"), rtf.constData());
-    QVERIFY(rtf.contains("{\\fonttbl{\\f0\\fnil\\fcharset0 Segoe UI;}}"));
+    // A first start's "Segoe UI" is not installed here: the line goes out in
+    // the family it is shown in.
+    const QString used = CopyFontFamily(QStringLiteral("Segoe UI"));
+    QCOMPARE(Thai().Phonetic()->font().family(), used);
+    QVERIFY(rtf.contains("{\\fonttbl{\\f0\\fnil\\fcharset0 " + used.toUtf8() + ";}}"));
     QVERIFY(rtf.contains("\\fs24 sa\\u768?baay \\{x\\}}"));
-    QVERIFY(data->html().contains(QStringLiteral("font-family:'Segoe UI'; font-size:12pt")));
+    QVERIFY(data->html().contains(QStringLiteral("font-family:'%1'; font-size:12pt").arg(used)));
     QCOMPARE(window_->focusWidget(), Thai().Phonetic());
     QCOMPARE(Thai().Phonetic()->selectedText(), Thai().Phonetic()->text());
     QCOMPARE(Thai().Copier().Buffer()->toPlainText(), Thai().Phonetic()->text());
@@ -527,10 +571,15 @@ class MainWindowTest : public QObject {
     QTest::addColumn<int>("storedSize");
     QTest::newRow("OK, 40 typed") << true << QStringLiteral("Charis SIL") << QStringLiteral("40")
                                   << QStringLiteral("Charis SIL") << 40;
-    QTest::newRow("OK, text typed") << true << QStringLiteral("No Such Font")
-                                    << QStringLiteral("big") << QStringLiteral("No Such Font") << 12;
-    QTest::newRow("Cancel") << false << QStringLiteral("Charis SIL") << QStringLiteral("40")
-                            << QStringLiteral("Segoe UI") << 12;
+    // A name that is not installed stands for the family actually used.
+    QTest::newRow("OK, text typed")
+        << true << QStringLiteral("No Such Font") << QStringLiteral("big")
+        << CopyFontFamily(QStringLiteral("No Such Font")) << 12;
+    QTest::newRow("Cancel") << false << QStringLiteral("DejaVu Sans") << QStringLiteral("40")
+                            << CopyFontFamily(QStringLiteral("Segoe UI")) << 12;
+    QTest::newRow("OK, another family")
+        << true << QStringLiteral("DejaVu Sans") << QStringLiteral("12")
+        << QStringLiteral("DejaVu Sans") << 12;
   }
   void fontDialogOkAndCancel() {
     QFETCH(bool, ok);
@@ -554,6 +603,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->CurrentSettings().SubFontSize, storedSize);
     QCOMPARE(Thai().FontButton()->text(), QString::number(storedSize));
     QCOMPARE(Thai().Phonetic()->font().family(), storedFont);
+    // Both pages at once: the romaji and phonetic fields of the second.
+    QCOMPARE(Japanese().RomajiField()->font().family(), storedFont);
+    QCOMPARE(Japanese().PhoneticField()->font().family(), storedFont);
     QCOMPARE(Thai().Copier().Buffer()->font().pointSize(), storedSize);
     // The next copy uses the new size.
     Thai().Phonetic()->setText(QStringLiteral("x"));
@@ -605,6 +657,193 @@ class MainWindowTest : public QObject {
     QCOMPARE(Pages()->currentIndex(), 1);
     QVERIFY(!Box(&ThaiOptions::ngFinalAsN)->isChecked());
     QVERIFY(Box(&ThaiOptions::shortStopKana)->isChecked());
+  }
+
+  // ---- Keys, sizes, counter, icon, copy font ----------------------------------
+
+  // Tab from the Thai input visits every control in view in the order of the
+  // eye; the same on the second page with its lower panel shown.
+  void tabFollowsTheEye() {
+    Open();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    const auto walk = [this](QWidget* start, int steps) {
+      QList<QWidget*> seen;
+      start->setFocus(Qt::TabFocusReason);
+      for (int i = 0; i < steps; ++i) {
+        seen << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      return seen;
+    };
+    const QList<QWidget*> thai = {Thai().Input(),
+                                  Thai().ConvertButton(),
+                                  Thai().Syllables(),
+                                  Thai().FontButton(),
+                                  Thai().Phonetic(),
+                                  Thai().CopyPhoneticButton(),
+                                  Thai().Katakana(),
+                                  Thai().CopyKatakanaButton(),
+                                  window_->OptionButton(),
+                                  window_->TranslationButton(),
+                                  window_->ClearAllButton(),
+                                  window_->ReadmeButton(),
+                                  window_->ExitButton()};
+    QCOMPARE(walk(Thai().Input(), thai.size()), thai);
+
+    Pages()->setCurrentIndex(1);
+    Click(window_->OptionButton());  // the lower panel joins the round
+    const QList<QWidget*> japanese = {Japanese().KanaInput(),
+                                      Japanese().KanaToRomajiButton(),
+                                      Japanese().RomajiField(),
+                                      Japanese().RomajiToPhoneticButton(),
+                                      Japanese().PhoneticField(),
+                                      Japanese().PhoneticToThaiButton(),
+                                      Japanese().ThaiField(),
+                                      Japanese().CopyThaiButton(),
+                                      Box(&JapaneseOptions::lengthenAO),
+                                      Box(&JapaneseOptions::officialSpelling),
+                                      Japanese().ToneButton(1),
+                                      Japanese().ToneButton(2),
+                                      Japanese().ToneButton(3),
+                                      Japanese().ToneButton(4),
+                                      Japanese().SilentButton(),
+                                      window_->OptionButton()};
+    QCOMPARE(walk(Japanese().KanaInput(), japanese.size()), japanese);
+  }
+
+  // Every button in the window either takes the focus with Tab or has keys,
+  // and a button with keys says them in its tooltip.
+  void everyButtonHasItsKeysInItsTooltip() {
+    Open();
+    int withKeys = 0;
+    for (QAbstractButton* b : window_->findChildren<QAbstractButton*>()) {
+      if (qobject_cast<QCheckBox*>(b) || b->parent() == Pages()->tabBar()) continue;
+      QVERIFY2(b->focusPolicy() & Qt::TabFocus, qPrintable(b->text()));
+      if (b == Thai().FontButton()) continue;  // its tooltip tells the copy size
+      const QString keys = KeysText(b->shortcut());
+      QVERIFY2(!keys.isEmpty(), qPrintable(b->text()));
+      QVERIFY2(b->toolTip().contains(keys), qPrintable(b->toolTip()));
+      ++withKeys;
+    }
+    QVERIFY(withKeys >= 15);
+    QCOMPARE(Thai().ConvertButton()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    QVERIFY(Thai().ConvertButton()->toolTip().endsWith(QStringLiteral("(Ctrl+Enter)")));
+    for (QLabel* label : Thai().UpperPanel()->findChildren<QLabel*>())
+      QVERIFY2(label->buddy() != nullptr, qPrintable(label->text()));
+  }
+
+  void shortcutsActOnThePageInView() {
+    WriteEmptyWordLists();
+    WriteJapaneseTables();
+    Open();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    Thai().Input()->setText(QStringLiteral("สบาย"));
+    Thai().Katakana()->setFocus();
+    QTest::keyClick(Thai().Katakana(), Qt::Key_Return, Qt::ControlModifier);  // Do !
+    QTRY_COMPARE(Thai().Katakana()->text(), QStringLiteral("サバーイ"));
+
+    Pages()->setCurrentIndex(1);
+    Click(window_->OptionButton());  // T1 to T4 and 黙音 are on the lower panel
+    Japanese().RomajiField()->setText(QStringLiteral("ka na"));
+    Japanese().ThaiField()->setText(QStringLiteral("กา"));
+    Japanese().ThaiField()->setFocus();
+    Japanese().ThaiField()->end(false);
+    QTest::keyClick(Japanese().ThaiField(), Qt::Key_2, Qt::ControlModifier);  // T2
+    QTRY_COMPARE(Japanese().ThaiField()->text(), QStringLiteral("กา\u0E49"));
+    QTest::keyClick(Japanese().ThaiField(), Qt::Key_2, Qt::AltModifier);  // 変換2
+    QTRY_COMPARE(Japanese().PhoneticField()->text(), QStringLiteral("ka na"));
+    // Do ! belongs to the first page: Ctrl+Enter here converts nothing.
+    Thai().Katakana()->clear();
+    QTest::keyClick(Japanese().PhoneticField(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::qWait(50);
+    QVERIFY(Thai().Katakana()->text().isEmpty());
+  }
+
+  void smallestSizeKeepsEveryControlWhole() {
+    MainWindow& w = Open();
+    const QSize least = w.MinimumClientSize();
+    QCOMPARE(w.minimumSize(), least);
+    QCOMPARE(least.height(), w.CompactClientHeight());
+    QVERIFY(least.width() <= 634);
+    w.resize(420, 200);
+    QCOMPARE(w.size(), least);
+    const QRect clear = window_->ClearAllButton()->geometry(),
+                counter = window_->Counter()->geometry();
+    QVERIFY(clear.right() < counter.left());
+    QVERIFY(counter.right() < window_->ReadmeButton()->geometry().left());
+    QVERIFY(window_->ReadmeButton()->geometry().right() < window_->ExitButton()->geometry().left());
+    const QWidget* katakana = Thai().Katakana();
+    QVERIFY(katakana->mapTo(&w, QPoint(0, katakana->height())).y() <= window_->BottomBar()->y());
+  }
+
+  // Taller than compact, the fields take the height; tall enough, the lower
+  // panels show whole and "Option" says "Close"; lower again, they hide.
+  void heightGoesToTheFieldsAndThePanels() {
+    MainWindow& w = Open();
+    const int compact = w.height();
+    const int designedKatakana = Thai().Katakana()->height();
+    w.resize(w.width(), compact + 60);
+    QVERIFY(!w.OptionsShown());
+    QVERIFY(Thai().OptionPanel()->isHidden());
+    QVERIFY(Thai().Katakana()->height() > designedKatakana);
+    QVERIFY(Thai().Katakana()->geometry().bottom() < Thai().UpperPanel()->height());
+    QCOMPARE(window_->OptionButton()->text(), QStringLiteral("Option"));
+
+    w.resize(w.width(), 700);
+    QVERIFY(w.OptionsShown());
+    QCOMPARE(window_->OptionButton()->text(), QStringLiteral("Close"));
+    QVERIFY(window_->OptionButton()->isChecked());
+    QCOMPARE(Thai().UpperPanel()->height(), ThaiPage::kUpperHeight);
+    QCOMPARE(Thai().Katakana()->height(), designedKatakana);
+    QVERIFY(Thai().OptionPanel()->height() > 400);  // the result area takes the rest
+    QVERIFY(Box(&ThaiOptions::shortStopKana)->isVisible());
+
+    Click(window_->OptionButton());  // Close: compact again
+    QCOMPARE(w.height(), compact);
+    QVERIFY(!w.OptionsShown());
+    QVERIFY(!Box(&ThaiOptions::shortStopKana)->isVisible());
+  }
+
+  void counterCountsThePageInView() {
+    Open();
+    TypeText(Thai().Input(), QStringLiteral("กข"));
+    QCOMPARE(window_->Counter()->text(), QStringLiteral("2文字"));
+    Pages()->setCurrentIndex(1);
+    QCOMPARE(window_->Counter()->text(), QStringLiteral("0文字"));
+    Japanese().KanaInput()->setFocus();
+    CommitText(Japanese().KanaInput(), QStringLiteral("かなた"));
+    QCOMPARE(window_->Counter()->text(), QStringLiteral("3文字"));
+    Pages()->setCurrentIndex(0);
+    QCOMPARE(window_->Counter()->text(), QStringLiteral("2文字"));
+  }
+
+  void windowHasItsIcon() {
+    MainWindow& w = Open();
+    QVERIFY(!w.windowIcon().isNull());
+    for (const int size : {16, 32, 48, 64, 128, 256})
+      QVERIFY2(w.windowIcon().availableSizes().contains(QSize(size, size)),
+               qPrintable(QString::number(size)));
+  }
+
+  // A first start and an old file's "Segoe UI" both end in an installed
+  // family, which the settings file then names.
+  void copyFontIsAnInstalledFamily_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("first start") << QByteArray();
+    QTest::newRow("old file") << QByteArray("SubFontSize,14\r\nIPAFont,Segoe UI\r\n");
+  }
+  void copyFontIsAnInstalledFamily() {
+    QFETCH(QByteArray, file);
+    if (!file.isEmpty()) folders_->Write("sys/Quorvel.rng", file);
+    MainWindow& w = Open();
+    const QString family = QString::fromStdU16String(w.CurrentSettings().IPAFont);
+    QCOMPARE(family, QStringLiteral("Charis SIL"));  // fonts-sil-charis, first of the IPA families
+    QCOMPARE(InstalledFamily(family), family);
+    QCOMPARE(Japanese().PhoneticField()->font().family(), family);
+    QVERIFY(w.close());
+    QVERIFY(folders_->Read("sys/Quorvel.rng").contains("\r\nIPAFont,\"Charis SIL\"\r\n"));
   }
 
   void closeCompletesWhenTheSettingsCannotBeWritten() {

@@ -1,10 +1,12 @@
 // Start-up: one instance per user, the system folder and its warning.
+#include "shell/gui/startup.h"
+
 #include <QLockFile>
 #include <QTemporaryDir>
 
 #include "gui_test_support.h"
+#include "shell/gui/copy_font.h"
 #include "shell/gui/main_window.h"
-#include "shell/gui/startup.h"
 
 namespace quorvel::test {
 
@@ -66,7 +68,10 @@ class StartupTest : public QObject {
     MainWindow window(folders, desktop);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.CurrentSettings() == SetDefaults());
+    // The defaults, the copy font as installed here.
+    Settings defaults = SetDefaults();
+    defaults.IPAFont = CopyFontFamily(QString::fromStdU16String(defaults.IPAFont)).toStdU16String();
+    QVERIFY(window.CurrentSettings() == defaults);
     QVERIFY(window.close());  // the settings cannot be written; the close completes
     QVERIFY(!window.isVisible());
     QCOMPARE(desktop.warnings.size(), 1);

@@ -8,14 +8,16 @@ namespace quorvel {
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
 
-void EditField::SetInputMethodOn(bool on) {
-  inputMethodOn_ = on;
-  setAttribute(Qt::WA_InputMethodEnabled, on);
-  if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+void EditField::SetTyping(Typing typing) {
+  typing_ = typing;
+  setAttribute(Qt::WA_InputMethodEnabled, InputMethodOn());
+  setInputMethodHints(typing == Typing::Thai ? Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase
+                                             : Qt::ImhNone);
+  if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
 }
 
 QVariant EditField::inputMethodQuery(Qt::InputMethodQuery query) const {
-  if (query == Qt::ImEnabled) return inputMethodOn_;
+  if (query == Qt::ImEnabled) return InputMethodOn();
   return QLineEdit::inputMethodQuery(query);
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "shell/gui/copy_font.h"
 #include "shell/gui/panel_builder.h"
 #include "shell/settings.h"
 
@@ -52,15 +53,19 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int x) {
 FontDialog::FontDialog(const QString& ipaFont, int subFontSize, QWidget* parent) : QDialog(parent) {
   setFont(PixelFont(QStringLiteral("MS UI Gothic"), 13));
   int width = kDesignedWidth;
+  QList<QLabel*> labels;
   for (const LabelRow& row : kLabels) {
     auto* label = new QLabel(QString::fromUtf16(row.caption), this);
     label->move(row.x, row.y);
     label->adjustSize();
+    labels << label;
     // Wider than designed when the first line's font runs wider: every word shows.
     width = std::max(width, row.x + label->width() + 8);
   }
   fontBox_ = MakeCombo(this, 176, 56, 185);
   sizeBox_ = MakeCombo(this, 301, 91, 60);
+  labels[2]->setBuddy(fontBox_);
+  labels[3]->setBuddy(sizeBox_);
   okButton_ = MakeButton(this, QStringLiteral("OK"), 197);
   cancelButton_ = MakeButton(this, QStringLiteral("キャンセル"), 288);
   okButton_->setDefault(true);
@@ -75,25 +80,23 @@ FontDialog::FontDialog(const QString& ipaFont, int subFontSize, QWidget* parent)
   setFixedSize(width, kDesignedHeight);
 }
 
-QStringList FontDialog::FontFamilies() {
-  QStringList families;
-  for (const QString& family : QFontDatabase::families(QFontDatabase::Latin)) {
-    if (family.startsWith(u'@') || family.startsWith(u'$')) continue;
-    if (QFontDatabase::isPrivateFamily(family) || !QFontDatabase::isScalable(family)) continue;
-    families << family;
-  }
-  return families;
-}
+QStringList FontDialog::FontFamilies() { return FontFamilyNames(); }
 
 // The list of families, on ipaFont when it is one of them (compared exactly),
-// else on "Segoe UI" typed in.
+// else on the family the copy font is actually set in.
 void FontDialog::FillFontList(const QString& ipaFont) {
   fontBox_->addItems(FontFamilies());
   const int i = fontBox_->findText(ipaFont, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (i >= 0)
+  if (i >= 0) {
     fontBox_->setCurrentIndex(i);
+    return;
+  }
+  const QString used = CopyFontFamily(ipaFont);
+  const int j = fontBox_->findText(used, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (j >= 0)
+    fontBox_->setCurrentIndex(j);
   else
-    fontBox_->setEditText(QStringLiteral("Segoe UI"));
+    fontBox_->setEditText(used);
 }
 
 void FontDialog::FillSizeList(int subFontSize) {

@@ -16,15 +16,15 @@ class FontDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // ipaFont and subFontSize: the settings now; the dialog opens on them.
+  // ipaFont and subFontSize: the settings now; the dialog opens on them (on
+  // the family actually used when ipaFont is not installed).
   FontDialog(const QString& ipaFont, int subFontSize, QWidget* parent = nullptr);
 
   // The choice, read when OK was pressed.
   QString ChosenFont() const { return chosenFont_; }
   int ChosenSize() const { return chosenSize_; }
 
-  // Scalable families that cover Latin, in the font database's order, less
-  // those whose names begin with '@' or '$'.
+  // The family names of the list (see FontFamilyNames).
   static QStringList FontFamilies();
 
   QComboBox* FontBox() const { return fontBox_; }

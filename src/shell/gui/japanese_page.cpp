@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QToolButton>
+#include <system_error>
 
 #include "shell/gui/clipboard_copy.h"
 #include "shell/gui/edit_field.h"
@@ -32,15 +34,17 @@ constexpr char16_t kSilentMark[] = u"\u0E23\u0E4C";             // ร์
 JapanesePage::JapanesePage(Settings& settings, const DataPaths& paths, const FailureReport& report,
                            QWidget* parent)
     : QWidget(parent), settings_(settings), paths_(paths), report_(report) {
-  const PagePanels panels = MakePagePanels(this, kUpperHeight);
-  upperPanel_ = panels.upper;
-  lowerPanel_ = panels.lower;
+  panels_ = MakePagePanels(this, kUpperHeight);
+  upperPanel_ = panels_.upper;
+  lowerPanel_ = panels_.lower;
   PanelBuilder upper(upperPanel_, kDesignedPageWidth);
   BuildUpperPanel(upper);
+  upper.SpreadRows(kUpperHeight);
   PanelBuilder lower(lowerPanel_, kDesignedPageWidth);
   BuildLowerPanel(lower);
   Connect();
   SetFonts();
+  GiveKeysAndOrder();
 }
 
 JapanesePage::~JapanesePage() = default;
@@ -49,18 +53,22 @@ JapanesePage::~JapanesePage() = default;
 // focus with Tab in this order.
 void JapanesePage::BuildUpperPanel(PanelBuilder& panel) {
   using enum Anchor;
-  panel.Label(u"ひらがな：", {8, 11});
-  panel.Label(u"ローマ字：", {8, 48});
-  panel.Label(u"発音記号：", {9, 82});
-  panel.Label(u"タイ文字：", {8, 115});
+  QLabel* kanaLabel = panel.Label(u"ひらがな：", {8, 11});
+  QLabel* romajiLabel = panel.Label(u"ローマ字：", {8, 48});
+  QLabel* phoneticLabel = panel.Label(u"発音記号：", {9, 82});
+  QLabel* thaiLabel = panel.Label(u"タイ文字：", {8, 115});
   kanaInput_ = panel.Edit({80, 8, 497, 28}, Stretch);
-  kanaToRomajiButton_ = panel.Button(u"変換1", {579, 8, 45, 28}, Right);
+  kanaToRomajiButton_ = panel.Button(u"変換&1", {579, 8, 45, 28}, Right);
   romajiField_ = panel.Edit({80, 42, 497, 25}, Stretch);
-  romajiToPhoneticButton_ = panel.Button(u"変換2", {579, 42, 45, 28}, Right);
+  romajiToPhoneticButton_ = panel.Button(u"変換&2", {579, 42, 45, 28}, Right);
   phoneticField_ = panel.Edit({80, 76, 497, 25}, Stretch);
-  phoneticToThaiButton_ = panel.Button(u"変換3", {579, 76, 45, 28}, Right);
+  phoneticToThaiButton_ = panel.Button(u"変換&3", {579, 76, 45, 28}, Right);
   thaiField_ = panel.Edit({80, 110, 497, 24}, Stretch);
   copyThaiButton_ = panel.Button(u"copy", {579, 110, 45, 28}, Right);
+  kanaLabel->setBuddy(kanaInput_);
+  romajiLabel->setBuddy(romajiField_);
+  phoneticLabel->setBuddy(phoneticField_);
+  thaiLabel->setBuddy(thaiField_);
 
   QPalette cream = romajiField_->palette();
   cream.setColor(QPalette::Base, QColor(0xFF, 0xFB, 0xF0));
@@ -107,26 +115,67 @@ void JapanesePage::Connect() {
   for (const auto& [field, slot] : enters) connect(field, &EditField::EnterPressed, this, slot);
 }
 
+// 変換1 to 3 with Alt and their digit (the & of their captions), the copy
+// with Alt+T, T1 to T4 with Ctrl and their digit, 黙音 with Ctrl+5; Tab goes
+// row by row, each field and then its button, then the lower panel.
+void JapanesePage::GiveKeysAndOrder() {
+  GiveKeys(kanaToRomajiButton_, QKeySequence(Qt::ALT | Qt::Key_1),
+           QStringLiteral("ひらがな → ローマ字"));
+  GiveKeys(romajiToPhoneticButton_, QKeySequence(Qt::ALT | Qt::Key_2),
+           QStringLiteral("ローマ字 → 発音記号"));
+  GiveKeys(phoneticToThaiButton_, QKeySequence(Qt::ALT | Qt::Key_3),
+           QStringLiteral("発音記号 → タイ文字"));
+  GiveKeys(copyThaiButton_, QKeySequence(Qt::ALT | Qt::Key_T), QStringLiteral("タイ文字をコピー"));
+  constexpr Qt::Key kDigits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+  for (int tone = 1; tone <= 4; ++tone)
+    GiveKeys(ToneButton(tone), QKeySequence(Qt::CTRL | kDigits[tone - 1]),
+             QStringLiteral("タイ文字欄に声調符号 %1 を入れる").arg(tone));
+  GiveKeys(silentButton_, QKeySequence(Qt::CTRL | Qt::Key_5),
+           QStringLiteral("タイ文字欄に黙音記号（ร์）を入れる"));
+  std::vector<QWidget*> order = {
+      kanaInput_,     kanaToRomajiButton_,   romajiField_, romajiToPhoneticButton_,
+      phoneticField_, phoneticToThaiButton_, thaiField_,   copyThaiButton_};
+  for (QCheckBox* box : optionBoxes_->Boxes()) order.push_back(box);
+  for (int tone = 1; tone <= 4; ++tone) order.push_back(ToneButton(tone));
+  order.push_back(silentButton_);
+  tabOrder_ = std::move(order);
+}
+
 // The kana field in the window's font with the input method on (kana are
-// typed through it); the romaji and phonetic fields in the copy font, the Thai
-// field in Tahoma, all three taking keys straight from the keyboard layout.
+// typed through it); the romaji and phonetic fields in the copy font with the
+// input method off, so no Japanese engine enters them; the Thai field in
+// Tahoma with the input method on, for the Thai keyboards of fcitx5 and ibus.
 void JapanesePage::SetFonts() {
-  const QString ipa = ToQ(settings_.IPAFont);
   kanaInput_->setFont(WindowFont());
-  romajiField_->setFont(PointFont(ipa, 12));
-  phoneticField_->setFont(PointFont(ipa, 12));
+  SetCopyFamily(ToQ(settings_.IPAFont));
   thaiField_->setFont(PointFont(QString::fromUtf16(kThaiFontName), 14));
-  kanaInput_->SetInputMethodOn(true);
-  for (EditField* field : {romajiField_, phoneticField_, thaiField_})
-    field->SetInputMethodOn(false);
+  kanaInput_->SetTyping(EditField::Typing::Kana);
+  romajiField_->SetTyping(EditField::Typing::Latin);
+  phoneticField_->SetTyping(EditField::Typing::Latin);
+  thaiField_->SetTyping(EditField::Typing::Thai);
+}
+
+void JapanesePage::SetCopyFamily(const QString& family) {
+  for (EditField* field : {romajiField_, phoneticField_}) field->setFont(PointFont(family, 12));
+}
+
+void JapanesePage::ShowLowerPanel(bool shown) {
+  quorvel::ShowLowerPanel(panels_, kUpperHeight, shown);
 }
 
 void JapanesePage::FocusInput() { kanaInput_->setFocus(); }
 
 QCheckBox* JapanesePage::OptionBox(const OptionRow& option) const { return optionBoxes_->Box(option); }
 
-void JapanesePage::RunStep(EditField* target, const std::function<StepResult()>& step) {
+void JapanesePage::RunStep(EditField* target, const std::filesystem::path& table,
+                           const std::function<StepResult()>& step) {
   report_.Guarded([&] {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(table, ec))
+      report_.DataProblem(table.parent_path(),
+                          QStringLiteral("変換表が見つかりません：") +
+                              QString::fromStdString(table.filename().string()),
+                          false);
     const StepResult result = step();
     switch (result.status) {
       case StepResult::Status::Done:
@@ -137,14 +186,17 @@ void JapanesePage::RunStep(EditField* target, const std::function<StepResult()>&
       case StepResult::Status::Skipped:
         break;
       case StepResult::Status::Error:
-        report_.Error(QStringLiteral("変換表を読めませんでした。"), result.error);
+        report_.DataProblem(
+            table.parent_path(),
+            QStringLiteral("変換表を読めませんでした。\n") + QString::fromStdString(result.error),
+            true);
         break;
     }
   });
 }
 
 void JapanesePage::KanaToRomaji() {
-  RunStep(romajiField_, [this] {
+  RunStep(romajiField_, paths_.japanese.kanaRome, [this] {
     return quorvel::KanaToRomaji(
         ToText(kanaInput_->text()), paths_.japanese,
         [this](const Text& message) { return report_.Question(ToQ(message)); });
@@ -152,14 +204,14 @@ void JapanesePage::KanaToRomaji() {
 }
 
 void JapanesePage::RomajiToPhonetic() {
-  RunStep(phoneticField_, [this] {
+  RunStep(phoneticField_, paths_.japanese.romeIpa, [this] {
     return quorvel::RomajiToPhonetic(ToText(romajiField_->text()), paths_.japanese,
                                      settings_.options.japanese);
   });
 }
 
 void JapanesePage::PhoneticToThai() {
-  RunStep(thaiField_, [this] {
+  RunStep(thaiField_, paths_.japanese.ipaThai, [this] {
     return quorvel::PhoneticToThai(ToText(phoneticField_->text()), paths_.japanese);
   });
 }

@@ -7,8 +7,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "japanese/japanese.h"
+#include "shell/gui/panel_builder.h"
 #include "shell/settings.h"
 
 class QCheckBox;
@@ -32,6 +34,13 @@ class JapanesePage : public QWidget {
   ~JapanesePage() override;
 
   void FocusInput();
+  // The page's controls in the order Tab visits them: row by row, each field
+  // and then its button, then the lower panel.
+  const std::vector<QWidget*>& TabOrder() const { return tabOrder_; }
+  // The romaji and phonetic fields in family (the copy font).
+  void SetCopyFamily(const QString& family);
+  // The lower panel shown in full or hidden, the upper panel taking the page.
+  void ShowLowerPanel(bool shown);
 
   // The controls, for the window's tests.
   EditField* KanaInput() const { return kanaInput_; }
@@ -46,6 +55,7 @@ class JapanesePage : public QWidget {
   QToolButton* ToneButton(int tone) const { return toneButtons_[tone - 1]; }
   QToolButton* SilentButton() const { return silentButton_; }
   QLabel* ToneLabel() const { return toneLabel_; }
+  QFrame* UpperPanel() const { return upperPanel_; }
   QFrame* LowerPanel() const { return lowerPanel_; }
   QCheckBox* OptionBox(const OptionRow& option) const;
 
@@ -72,15 +82,19 @@ class JapanesePage : public QWidget {
   void BuildLowerPanel(PanelBuilder& panel);
   void Connect();
   void SetFonts();
+  void GiveKeysAndOrder();
   // Writes a step's text into target and moves there, the caret at the end;
-  // a step skipped for want of its table changes nothing.
-  void RunStep(EditField* target, const std::function<StepResult()>& step);
+  // a step skipped for want of its table changes nothing. A missing or
+  // unreadable table is reported once per run.
+  void RunStep(EditField* target, const std::filesystem::path& table,
+               const std::function<StepResult()>& step);
   void InsertIntoThaiField(const QString& text);
 
   Settings& settings_;
   const DataPaths& paths_;
   const FailureReport& report_;
 
+  PagePanels panels_{};
   QFrame* upperPanel_ = nullptr;
   QFrame* lowerPanel_ = nullptr;
   EditField* kanaInput_ = nullptr;
@@ -95,6 +109,7 @@ class JapanesePage : public QWidget {
   QToolButton* toneButtons_[4] = {};
   QToolButton* silentButton_ = nullptr;
   std::unique_ptr<OptionBoxes> optionBoxes_;
+  std::vector<QWidget*> tabOrder_;
 };
 
 }  // namespace quorvel

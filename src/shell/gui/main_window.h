@@ -4,6 +4,7 @@
 // made and saves them when closed; the pages do the conversions.
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 #include "shell/gui/failure_report.h"
@@ -42,7 +43,15 @@ class MainWindow : public QWidget {
   // included) is outerHeight.
   int ClientHeightFor(int outerHeight) const;
 
+  // The smallest client size: every caption whole, the compact height.
+  QSize MinimumClientSize() const;
+  // Client height from which the lower panels show in full.
+  int OptionsClientHeight() const;
+  bool OptionsShown() const { return optionsShown_; }
+
   static QString TranslationPage();
+  // The window's icon: the drawings of dist/unix at 16 to 256 pixels.
+  static QIcon AppIcon();
 
   ThaiPage& Thai() const { return *thaiPage_; }
   JapanesePage& Japanese() const { return *japanesePage_; }
@@ -57,7 +66,8 @@ class MainWindow : public QWidget {
   QPushButton* ExitButton() const { return exitButton_; }
 
  public slots:
-  // "Option" / "Close": shows or hides the lower panels of both pages.
+  // "Option" / "Close": shows the lower panels of both pages in full, the
+  // window grown to take them, or hides them, the window compact again.
   void ToggleOptions();
   // "&Clear All": empties the fields of the active page only.
   void ClearActivePage();
@@ -65,11 +75,13 @@ class MainWindow : public QWidget {
   void OpenTranslationPage();
   // "Readme": the install folder's Readme.txt, when there is one.
   void OpenReadme();
-  // The counter: the Thai input's length in UTF-16 code units.
-  void CountThaiInput(const QString& text);
+  // The counter: the length, in UTF-16 code units, of the input of the page
+  // in view (タイ語 or ひらがな).
+  void CountInputInView();
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -78,6 +90,9 @@ class MainWindow : public QWidget {
   void BuildBottomBar();
   void ShowFirstTime();
   void PlaceWindow();
+  void SetOptionsShown(bool shown);
+  int ExpandedClientHeight() const;
+  void SetTabOrder();
   void SaveSettingsOnClose();
 
   AppFolders folders_;
@@ -87,6 +102,7 @@ class MainWindow : public QWidget {
   FailureReport report_;
   WindowPlacement* placement_ = nullptr;
   bool shown_ = false;
+  bool optionsShown_ = false;
 
   QTabWidget* tabs_ = nullptr;
   ThaiPage* thaiPage_ = nullptr;

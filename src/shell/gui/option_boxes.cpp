@@ -26,6 +26,12 @@ void OptionBoxes::Read(Settings& settings) const {
   for (const Bound& b : boxes_) b.option->SetOn(settings.options, b.box->isChecked());
 }
 
+std::vector<QCheckBox*> OptionBoxes::Boxes() const {
+  std::vector<QCheckBox*> boxes;
+  for (const Bound& b : boxes_) boxes.push_back(b.box);
+  return boxes;
+}
+
 QCheckBox* OptionBoxes::Box(const OptionRow& option) const {
   for (const Bound& b : boxes_)
     if (b.option == &option) return b.box;

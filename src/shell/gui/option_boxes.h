@@ -34,6 +34,8 @@ class OptionBoxes {
   // Sets each option as its box says.
   void Read(Settings& settings) const;
 
+  // The boxes in row order.
+  std::vector<QCheckBox*> Boxes() const;
   // The box of an option; nullptr when it is not on this page.
   QCheckBox* Box(const OptionRow& option) const;
 

@@ -8,8 +8,10 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QCheckBox;
 class QFrame;
+class QKeySequence;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -32,16 +34,20 @@ class PanelBuilder {
   PanelBuilder(QWidget* panel, int designedWidth);
 
   // Labels and check boxes are sized to their captions.
-  QLabel* Label(const char16_t* caption, QPoint place);
+  QLabel* Label(const char16_t* caption, QPoint place, Anchor anchor = Anchor::None);
   QCheckBox* Check(const char16_t* caption, QPoint place);
   // A line edit for what the user types.
   EditField* Edit(QRect place, Anchor anchor);
   // A field that shows a result (it stays quick however long the line).
   OutputField* Output(QRect place, Anchor anchor);
-  // A speed button: it never takes the focus, so the field that had it keeps
-  // its selection (the tone buttons replace it).
+  // A speed button: Tab reaches it, a click does not take the focus, so the
+  // field that had it keeps its selection (the tone buttons replace it).
   QToolButton* Button(const char16_t* caption, QRect place, Anchor anchor);
   QPushButton* Push(const char16_t* caption, QRect place, Anchor anchor);
+  // Keeps w at its distance from the right edge from now on.
+  void Pin(QWidget* w);
+  // The controls made so far share out any height beyond designedHeight.
+  void SpreadRows(int designedHeight);
 
  private:
   void Place(QWidget* w, QRect place, Anchor anchor);
@@ -65,6 +71,17 @@ struct PagePanels {
   QFrame* lower;
 };
 PagePanels MakePagePanels(QWidget* page, int upperHeight);
+
+// Shows a page's lower panel in full (the upper one at its designed height)
+// or hides it (the upper one taking the whole page).
+void ShowLowerPanel(const PagePanels& panels, int upperHeight, bool shown);
+
+// Gives button its keys and says them in its tooltip after what it does,
+// for example "発音記号をコピー (Alt+P)".
+void GiveKeys(QAbstractButton* button, const QKeySequence& keys, const QString& what);
+// Keys as the tooltips name them: the Return key is called Enter, as on
+// the keyboard ("Ctrl+Enter").
+QString KeysText(const QKeySequence& keys);
 
 QFont PixelFont(const QString& family, int pixels);
 QFont PointFont(const QString& family, int points);

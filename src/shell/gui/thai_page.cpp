@@ -2,12 +2,15 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "pipeline/convert_thai.h"
 #include "pipeline/word_lists.h"
 #include "shell/gui/clipboard_copy.h"
+#include "shell/gui/copy_font.h"
 #include "shell/gui/edit_field.h"
 #include "shell/gui/failure_report.h"
 #include "shell/gui/font_dialog.h"
@@ -30,16 +33,18 @@ constexpr OptionBoxRow kThaiOptionBoxes[] = {
 ThaiPage::ThaiPage(Settings& settings, const DataPaths& paths, const FailureReport& report,
                    QWidget* parent)
     : QWidget(parent), settings_(settings), paths_(paths), report_(report) {
-  const PagePanels panels = MakePagePanels(this, kUpperHeight);
-  upperPanel_ = panels.upper;
-  optionPanel_ = panels.lower;
+  panels_ = MakePagePanels(this, kUpperHeight);
+  upperPanel_ = panels_.upper;
+  optionPanel_ = panels_.lower;
   PanelBuilder upper(upperPanel_, kDesignedPageWidth);
   BuildUpperPanel(upper);
   PanelBuilder lower(optionPanel_, kDesignedPageWidth);
   BuildOptionPanel(lower);
   richCopy_ = std::make_unique<RichCopy>(upperPanel_, QPoint(16, 104));
+  upper.SpreadRows(kUpperHeight);
   Connect();
   SetFonts();
+  GiveKeysAndOrder();
 }
 
 ThaiPage::~ThaiPage() = default;
@@ -49,9 +54,9 @@ ThaiPage::~ThaiPage() = default;
 void ThaiPage::BuildUpperPanel(PanelBuilder& panel) {
   using enum Anchor;
   inputLabel_ = panel.Label(u"タイ語：", {8, 11});
-  panel.Label(u"音節区切り：", {4, 46});
-  panel.Label(u"発音記号：", {8, 84});
-  panel.Label(u"カタカナ：", {8, 115});
+  QLabel* syllablesLabel = panel.Label(u"音節区切り：", {4, 46});
+  QLabel* phoneticLabel = panel.Label(u"発音記号：", {8, 84});
+  QLabel* katakanaLabel = panel.Label(u"カタカナ：", {8, 115});
   thaiInput_ = panel.Edit({80, 6, 497, 24}, Stretch);
   convertButton_ = panel.Button(u"Do !", {579, 9, 45, 28}, Right);
   syllables_ = panel.Output({80, 41, 497, 24}, Stretch);
@@ -60,6 +65,10 @@ void ThaiPage::BuildUpperPanel(PanelBuilder& panel) {
   copyPhoneticButton_ = panel.Button(u"copy", {579, 78, 45, 28}, Right);
   katakana_ = panel.Output({80, 112, 497, 28}, Stretch);
   copyKatakanaButton_ = panel.Button(u"copy", {579, 112, 45, 28}, Right);
+  inputLabel_->setBuddy(thaiInput_);
+  syllablesLabel->setBuddy(syllables_);
+  phoneticLabel->setBuddy(phonetic_);
+  katakanaLabel->setBuddy(katakana_);
 
   fontButton_->setAutoRaise(true);  // flat
   QFont sizeFont = PixelFont(QStringLiteral("Times New Roman"), 21);
@@ -71,10 +80,12 @@ void ThaiPage::BuildUpperPanel(PanelBuilder& panel) {
 
 void ThaiPage::BuildOptionPanel(PanelBuilder& panel) {
   using enum Anchor;
-  panel.Label(u"ルールNo：", {8, 14});
+  QLabel* rulesLabel = panel.Label(u"ルールNo：", {8, 14});
   ruleNumbers_ = panel.Output({80, 8, 540, 25}, Stretch);
-  panel.Label(u"前処理：", {8, 47});
+  QLabel* presegmentedLabel = panel.Label(u"前処理：", {8, 47});
   presegmented_ = panel.Output({80, 42, 540, 24}, Stretch);
+  rulesLabel->setBuddy(ruleNumbers_);
+  presegmentedLabel->setBuddy(presegmented_);
   panel.Label(u"オプション：", {8, 76});
   optionBoxes_ = std::make_unique<OptionBoxes>(panel, kThaiOptionBoxes, settings_);
   panel.Label(u"調整方法：", {248, 120});
@@ -93,18 +104,39 @@ void ThaiPage::Connect() {
   connect(thaiInput_, &QLineEdit::textChanged, this, &ThaiPage::InputChanged);
 }
 
+// Do ! with Ctrl+Enter, each copy with Alt and a letter; Tab goes row by row,
+// each field and then its button, then the option panel.
+void ThaiPage::GiveKeysAndOrder() {
+  GiveKeys(convertButton_, QKeySequence(Qt::CTRL | Qt::Key_Return), QStringLiteral("変換"));
+  auto* keypadEnter = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), convertButton_);
+  keypadEnter->setContext(Qt::WindowShortcut);
+  connect(keypadEnter, &QShortcut::activated, convertButton_, [this] {
+    if (convertButton_->isVisible()) convertButton_->animateClick();
+  });
+  GiveKeys(copyPhoneticButton_, QKeySequence(Qt::ALT | Qt::Key_P),
+           QStringLiteral("発音記号をリッチテキストでコピー"));
+  GiveKeys(copyKatakanaButton_, QKeySequence(Qt::ALT | Qt::Key_K),
+           QStringLiteral("カタカナをコピー"));
+  std::vector<QWidget*> order = {thaiInput_,   convertButton_,      syllables_, fontButton_,
+                                 phonetic_,    copyPhoneticButton_, katakana_,  copyKatakanaButton_,
+                                 ruleNumbers_, presegmented_};
+  for (QCheckBox* box : optionBoxes_->Boxes()) order.push_back(box);
+  tabOrder_ = std::move(order);
+}
+
 // Thai in Tahoma, the phonetic line in the copy font, the rest in the
-// window's font; every field takes keys straight from the keyboard layout.
+// window's font. The Thai input leaves the input method on for the Thai
+// keyboards of fcitx5 and ibus.
 void ThaiPage::SetFonts() {
   const QString thai = QString::fromUtf16(kThaiFontName);
-  const QString ipa = ToQ(settings_.IPAFont);
+  const QString ipa = ToQ(settings_.IPAFont);  // installed: the window saw to it
   for (QWidget* field : {static_cast<QWidget*>(thaiInput_), static_cast<QWidget*>(syllables_),
                          static_cast<QWidget*>(presegmented_)})
     field->setFont(PointFont(thai, 14));
   phonetic_->setFont(PointFont(ipa, 12));
   katakana_->setFont(WindowFont());
   ruleNumbers_->setFont(WindowFont());
-  thaiInput_->SetInputMethodOn(false);
+  thaiInput_->SetTyping(EditField::Typing::Thai);
   richCopy_->SetFont(PointFont(ipa, settings_.SubFontSize));
 }
 
@@ -119,10 +151,17 @@ void ThaiPage::ConvertThai() {
     const ThaiOptions options = settings_.options.thai;
     // The word lists are read afresh at every press: an edited list counts at once.
     const ThaiWordListsLoad load = LoadThaiWordLists(paths_.tdataFolder, options);
-    for (const Text& warning : load.warnings) report_.Warning(ToQ(warning));
     if (!load.error.empty()) {
-      report_.Error(QStringLiteral("単語リストを読めませんでした。"), load.error);
+      report_.DataProblem(
+          paths_.tdataFolder,
+          QStringLiteral("単語リストを読めませんでした。\n") + QString::fromStdString(load.error),
+          true);
       return;
+    }
+    if (!load.warnings.empty()) {
+      QStringList lines;
+      for (const Text& warning : load.warnings) lines << ToQ(warning);
+      report_.DataProblem(paths_.tdataFolder, lines.join(u'\n'), false);
     }
     const ThaiConversion out = quorvel::ConvertThai(input, load.lists, options);
     presegmented_->setText(ToQ(out.presegmented));
@@ -151,14 +190,11 @@ void ThaiPage::ChooseCopyFont() {
 }
 
 void ThaiPage::ApplyCopyFont(const QString& name, int size) {
-  if (ToText(name) != settings_.IPAFont) {
-    settings_.IPAFont = ToText(name);
-    QFont f = phonetic_->font();
-    f.setFamily(name);
-    phonetic_->setFont(f);
-    f = richCopy_->Font();
-    f.setFamily(name);
-    richCopy_->SetFont(f);
+  const QString used = CopyFontFamily(name);
+  if (ToText(used) != settings_.IPAFont) {
+    settings_.IPAFont = ToText(used);
+    SetCopyFamily(used);
+    emit CopyFontChanged(used);
   }
   if (size != settings_.SubFontSize) {
     settings_.SubFontSize = size;
@@ -168,6 +204,17 @@ void ThaiPage::ApplyCopyFont(const QString& name, int size) {
     fontButton_->setText(QString::number(size));
   }
 }
+
+void ThaiPage::SetCopyFamily(const QString& family) {
+  QFont f = phonetic_->font();
+  f.setFamily(family);
+  phonetic_->setFont(f);
+  f = richCopy_->Font();
+  f.setFamily(family);
+  richCopy_->SetFont(f);
+}
+
+void ThaiPage::ShowOptionPanel(bool shown) { ShowLowerPanel(panels_, kUpperHeight, shown); }
 
 void ThaiPage::Clear() {
   thaiInput_->clear();

@@ -5,7 +5,9 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
+#include "shell/gui/panel_builder.h"
 #include "shell/settings.h"
 
 class QCheckBox;
@@ -36,10 +38,18 @@ class ThaiPage : public QWidget {
   ~ThaiPage() override;
 
   void FocusInput();
+  // The page's controls in the order Tab visits them: row by row, each field
+  // and then its button, then the lower panel.
+  const std::vector<QWidget*>& TabOrder() const { return tabOrder_; }
 
   // Applies the font dialog's choice: each of name and size changes only when
-  // it differs from the setting.
+  // it differs from the setting. A name stands for the family actually used
+  // (see CopyFontFamily), which is stored and announced by CopyFontChanged.
   void ApplyCopyFont(const QString& name, int size);
+  // The phonetic line and the copy buffer in family.
+  void SetCopyFamily(const QString& family);
+  // The option panel shown in full or hidden, the upper panel taking the page.
+  void ShowOptionPanel(bool shown);
 
   // The controls, for the window's tests.
   EditField* Input() const { return thaiInput_; }
@@ -60,6 +70,7 @@ class ThaiPage : public QWidget {
 
  signals:
   void InputChanged(const QString& text);
+  void CopyFontChanged(const QString& family);
 
  public slots:
   // "Do !" and Enter in the input: converts the input with the word lists
@@ -79,11 +90,13 @@ class ThaiPage : public QWidget {
   void BuildOptionPanel(PanelBuilder& panel);
   void Connect();
   void SetFonts();
+  void GiveKeysAndOrder();
 
   Settings& settings_;
   const DataPaths& paths_;
   const FailureReport& report_;
 
+  PagePanels panels_{};
   QFrame* upperPanel_ = nullptr;
   QFrame* optionPanel_ = nullptr;
   QLabel* inputLabel_ = nullptr;
@@ -98,6 +111,7 @@ class ThaiPage : public QWidget {
   QToolButton* copyPhoneticButton_ = nullptr;
   QToolButton* copyKatakanaButton_ = nullptr;
   std::unique_ptr<OptionBoxes> optionBoxes_;
+  std::vector<QWidget*> tabOrder_;
   std::unique_ptr<RichCopy> richCopy_;
 };
 

@@ -27,8 +27,8 @@ bool CaptionOnAScreen(QPoint topLeft, int outerWidth) {
 
 }  // namespace
 
-WindowPlacement::WindowPlacement(QWidget* window, int outerWidth, int maxOuterHeight)
-    : QObject(window), window_(window), outerWidth_(outerWidth), maxOuterHeight_(maxOuterHeight) {}
+WindowPlacement::WindowPlacement(QWidget* window, int outerWidth)
+    : QObject(window), window_(window), outerWidth_(outerWidth) {}
 
 QSize WindowPlacement::FrameExtra() const {
   const QWindow* handle = window_->windowHandle();
@@ -42,13 +42,11 @@ int WindowPlacement::ClientHeightFor(int outerHeight) const {
 }
 
 void WindowPlacement::SetClientHeight(int clientHeight) {
-  window_->setMaximumHeight(ClientHeightFor(maxOuterHeight_));
   window_->resize(window_->width(), clientHeight);
 }
 
 void WindowPlacement::Place(QPoint saved, int clientHeight) {
   const QSize extra = FrameExtra();
-  window_->setMaximumHeight(ClientHeightFor(maxOuterHeight_));
   window_->resize(outerWidth_ - extra.width(), clientHeight);
   const int outerWidth = window_->width() + extra.width();
   if (saved.x() < 0 || !CaptionOnAScreen(saved, outerWidth)) {

@@ -15,9 +15,8 @@ namespace quorvel {
 
 class WindowPlacement : public QObject {
  public:
-  // outerWidth: the window's width with its frame; maxOuterHeight: the most
-  // its height grows to, frame included.
-  WindowPlacement(QWidget* window, int outerWidth, int maxOuterHeight);
+  // outerWidth: the window's width with its frame.
+  WindowPlacement(QWidget* window, int outerWidth);
 
   // Caption and frame as the window manager draws them; nothing before the
   // window is framed, or without a window manager.
@@ -42,7 +41,6 @@ class WindowPlacement : public QObject {
 
   QWidget* window_;
   int outerWidth_;
-  int maxOuterHeight_;
   std::function<void()> placeAgain_;
   bool framed_ = false;
 };
