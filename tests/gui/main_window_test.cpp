@@ -373,6 +373,27 @@ class MainWindowTest : public QObject {
     QVERIFY(desktop_->questions.isEmpty());
   }
 
+  // Kanji are first read into kana, shown selected in the kana field for the
+  // user to check; what cannot be read is kept and named; the next press goes
+  // on to romaji.
+  void kanjiAreReadIntoTheKanaFieldFirst() {
+    WriteJapaneseTables();
+    folders_->WriteUtf8("install/jdata/kanji_readings.txt", "仮名田\tかなた\n");
+    Open();
+    Pages()->setCurrentIndex(1);
+    Japanese().KanaInput()->setFocus();
+    CommitText(Japanese().KanaInput(), QStringLiteral("仮名田★"));
+    PressEnter(Japanese().KanaInput());
+    QCOMPARE(Japanese().KanaInput()->text(), QStringLiteral("かなた　★"));  // an unread sign stands apart
+    QCOMPARE(Japanese().KanaInput()->selectedText(), Japanese().KanaInput()->text());
+    QVERIFY(Japanese().RomajiField()->text().isEmpty());
+    QCOMPARE(desktop_->warnings.size(), 1);
+    QVERIFY(desktop_->warnings[0].contains(QStringLiteral("★")));
+    PressEnter(Japanese().KanaInput());
+    QVERIFY(Japanese().RomajiField()->text().startsWith(QStringLiteral("ka na ta")));
+    QCOMPARE(desktop_->warnings.size(), 1);
+  }
+
   void aoFlagLengthensInTheSecondStep() {
     WriteJapaneseTables();
     Open();

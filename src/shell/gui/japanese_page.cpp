@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QToolButton>
 #include <system_error>
+#include <utility>
 
+#include "japanese/kanji_step.h"
+#include "japanese/mecab/mecab_analyzer.h"
 #include "shell/gui/clipboard_copy.h"
 #include "shell/gui/edit_field.h"
 #include "shell/gui/failure_report.h"
@@ -196,11 +199,51 @@ void JapanesePage::RunStep(EditField* target, const std::filesystem::path& table
 }
 
 void JapanesePage::KanaToRomaji() {
-  RunStep(romajiField_, paths_.japanese.kanaRome, [this] {
+  const Text input = ToText(kanaInput_->text());
+  if (HoldsKanji(input) && ShowKanjiReading(input)) return;
+  const KanjiFiles kanjiFiles = KanjiFiles::InFolder(paths_.japanese.kanaRome.parent_path());
+  RunStep(romajiField_, paths_.japanese.kanaRome, [&] {
     return quorvel::KanaToRomaji(
-        ToText(kanaInput_->text()), paths_.japanese,
+        input, paths_.japanese, kanjiFiles, settings_.options.japanese,
+        settings_.options.japanese.officialSpelling ? Analyzer() : nullptr,
         [this](const Text& message) { return report_.Question(ToQ(message)); });
   });
+}
+
+bool JapanesePage::ShowKanjiReading(const Text& input) {
+  bool shown = false;
+  report_.Guarded([&] {
+    const KanjiFiles files = KanjiFiles::InFolder(paths_.japanese.kanaRome.parent_path());
+    const KanjiStepResult result = ReadKanjiStep(input, files, Analyzer());
+    if (result.status == StepResult::Status::Error) {
+      report_.DataProblem(files.readings.parent_path(),
+                          QStringLiteral("読みのリストを読めませんでした。\n") +
+                              QString::fromStdString(result.error),
+                          true);
+      return;
+    }
+    if (!result.reading.unread.empty()) {
+      QString names;
+      for (const UnreadPiece& piece : result.reading.unread)
+        names += QStringLiteral("\n・") + QString::fromStdString(DescribeUnread(piece));
+      report_.Warning(QStringLiteral("読めない文字があります。そのまま残しました：") + names);
+    }
+    // Only unread kanji left: nothing new to show, the kana step goes on.
+    if (result.reading.kana == input) return;
+    kanaInput_->setText(ToQ(result.reading.kana));
+    kanaInput_->setFocus();
+    kanaInput_->selectAll();
+    shown = true;
+  });
+  return shown;
+}
+
+std::shared_ptr<const MorphAnalyzer> JapanesePage::Analyzer() {
+  if (!std::exchange(analyzerOpened_, true)) {
+    std::string error;
+    analyzer_ = OpenMecab(DefaultMecabDictionary(), error);
+  }
+  return analyzer_;
 }
 
 void JapanesePage::RomajiToPhonetic() {

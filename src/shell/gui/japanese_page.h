@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "japanese/japanese.h"
+#include "japanese/kanji_reader.h"
 #include "shell/gui/panel_builder.h"
 #include "shell/settings.h"
 
@@ -60,7 +61,10 @@ class JapanesePage : public QWidget {
   QCheckBox* OptionBox(const OptionRow& option) const;
 
  public slots:
-  // 変換1 and Enter in the kana field; asks about proper nouns.
+  // 変換1 and Enter in the kana field. Text that holds kanji is first read
+  // into kana, shown selected in the kana field for the user to check; the
+  // next press (or text without kanji) goes on to romaji, asking about proper
+  // nouns.
   void KanaToRomaji();
   // 変換2 and Enter in the romaji field; the options act here.
   void RomajiToPhonetic();
@@ -78,6 +82,11 @@ class JapanesePage : public QWidget {
   void Clear();
 
  private:
+  // Reads the kanji of input into the kana field, selected, and names what
+  // could not be read. False when there was nothing to read.
+  bool ShowKanjiReading(const Text& input);
+  // MeCab, opened at the first text with kanji and kept; null without it.
+  std::shared_ptr<const MorphAnalyzer> Analyzer();
   void BuildUpperPanel(PanelBuilder& panel);
   void BuildLowerPanel(PanelBuilder& panel);
   void Connect();
@@ -110,6 +119,8 @@ class JapanesePage : public QWidget {
   QToolButton* silentButton_ = nullptr;
   std::unique_ptr<OptionBoxes> optionBoxes_;
   std::vector<QWidget*> tabOrder_;
+  std::shared_ptr<const MorphAnalyzer> analyzer_;
+  bool analyzerOpened_ = false;
 };
 
 }  // namespace quorvel
