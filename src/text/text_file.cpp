@@ -154,9 +154,17 @@ std::vector<Text> SplitLines(TextView text) {
 }
 
 Text Utf8ToText(std::string_view utf8, bool* ok) {
-  if (ok) *ok = true;
-  if (utf8.empty()) return {};
-  Text text(utf8.size(), u'\0');
+  Text text;
+  const bool valid = Utf8ToTextInto(utf8, text);
+  if (ok) *ok = valid;
+  return text;
+}
+
+bool Utf8ToTextInto(std::string_view utf8, Text& text) {
+  text.clear();
+  if (utf8.empty()) return true;
+  // A UTF-8 sequence never takes fewer bytes than its UTF-16 code units.
+  text.resize(utf8.size());
   int32_t len = 0;
   int32_t substitutions = 0;
   UErrorCode status = U_ZERO_ERROR;
@@ -164,12 +172,47 @@ Text Utf8ToText(std::string_view utf8, bool* ok) {
                        &len, utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD,
                        &substitutions, &status);
   if (U_FAILURE(status)) {
-    if (ok) *ok = false;
-    return {};
+    text.clear();
+    return false;
   }
   text.resize(static_cast<size_t>(len));
-  if (ok && substitutions > 0) *ok = false;
-  return text;
+  return substitutions == 0;
+}
+
+void AppendUtf8(std::string& out, TextView text) {
+  // At most three bytes per UTF-16 code unit: room once, then plain stores.
+  const size_t start = out.size();
+  out.resize(start + 3 * text.size());
+  char* p = out.data() + start;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c < 0x80) {
+      *p++ = static_cast<char>(c);
+      continue;
+    }
+    if (c < 0x800) {
+      *p++ = static_cast<char>(0xC0 | (c >> 6));
+      *p++ = static_cast<char>(0x80 | (c & 0x3F));
+      continue;
+    }
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      const bool pair = c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                        text[i + 1] <= 0xDFFF;
+      if (pair) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        *p++ = static_cast<char>(0xF0 | (c >> 18));
+        *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (c & 0x3F));
+        continue;
+      }
+      c = 0xFFFD;  // a lone surrogate
+    }
+    *p++ = static_cast<char>(0xE0 | (c >> 12));
+    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  out.resize(static_cast<size_t>(p - out.data()));
 }
 
 std::string TextToUtf8(TextView text) {
