@@ -1,46 +1,46 @@
 #include "json_out.h"
 
-#include "text/text_file.h"
+#include "text/utf8_write.h"
 
 namespace quorvel::cli {
 
-namespace {
-
-// The escape of an ASCII character, or nullptr when it is written as it is.
-const char* AsciiEscape(char16_t c) {
-  switch (c) {
-    case u'\b': return "\\b";
-    case u'\t': return "\\t";
-    case u'\n': return "\\n";
-    case u'\f': return "\\f";
-    case u'\r': return "\\r";
-    case u'"': return "\\\"";
-    case u'\\': return "\\\\";
-    default: return nullptr;
-  }
-}
-
-}  // namespace
-
 void AppendJsonString(std::string& out, TextView text) {
-  out += '"';
-  size_t plain = 0;  // start of the run not yet written
+  // Room for the longest writing, \u00xx for every unit, then plain stores.
+  const size_t start = out.size();
+  out.resize(start + 2 + 6 * text.size());
+  char* p = out.data() + start;
+  *p++ = '"';
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
-    if (c >= 0x20 && c != u'"' && c != u'\\') continue;
-    AppendUtf8(out, text.substr(plain, i - plain));
-    plain = i + 1;
-    if (const char* escape = AsciiEscape(c)) {
-      out += escape;
-    } else {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
+    if (c >= 0x80) {
+      p = PutUtf8NonAscii(p, text, i);
+      continue;
+    }
+    if (c >= 0x20 && c != u'"' && c != u'\\') {
+      *p++ = static_cast<char>(c);
+      continue;
+    }
+    *p++ = '\\';
+    switch (c) {
+      case u'\b': *p++ = 'b'; break;
+      case u'\t': *p++ = 't'; break;
+      case u'\n': *p++ = 'n'; break;
+      case u'\f': *p++ = 'f'; break;
+      case u'\r': *p++ = 'r'; break;
+      case u'"': *p++ = '"'; break;
+      case u'\\': *p++ = '\\'; break;
+      default: {  // another control
+        static constexpr char kHex[] = "0123456789abcdef";
+        *p++ = 'u';
+        *p++ = '0';
+        *p++ = '0';
+        *p++ = kHex[c >> 4];
+        *p++ = kHex[c & 0xF];
+      }
     }
   }
-  AppendUtf8(out, text.substr(plain));
-  out += '"';
+  *p++ = '"';
+  out.resize(static_cast<size_t>(p - out.data()));
 }
 
 }  // namespace quorvel::cli

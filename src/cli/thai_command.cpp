@@ -1,6 +1,8 @@
 // quorvel-cli thai: the Thai pronunciation conversion of the window's first
 // tab, for text given as arguments or read line by line from standard input.
+#include <charconv>
 #include <filesystem>
+#include <iterator>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -61,7 +63,8 @@ class JsonRows final : public RowSink {
   void Take(const SyllableRow& row) override {
     if (!json_.empty()) json_ += ',';
     json_ += "{\"rule\":";
-    json_ += std::to_string(row.rule);
+    char digits[16];
+    json_.append(digits, std::to_chars(std::begin(digits), std::end(digits), row.rule).ptr);
     json_ += ',';
     AppendJsonKey(json_, "thai");
     AppendJsonString(json_, row.thai);

@@ -10,6 +10,8 @@
 #include <memory>
 #include <system_error>
 
+#include "text/utf8_write.h"
+
 namespace quorvel {
 
 namespace {
@@ -180,37 +182,15 @@ bool Utf8ToTextInto(std::string_view utf8, Text& text) {
 }
 
 void AppendUtf8(std::string& out, TextView text) {
-  // At most three bytes per UTF-16 code unit: room once, then plain stores.
+  // Room once, then plain stores.
   const size_t start = out.size();
   out.resize(start + 3 * text.size());
   char* p = out.data() + start;
   for (size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c < 0x80) {
-      *p++ = static_cast<char>(c);
-      continue;
-    }
-    if (c < 0x800) {
-      *p++ = static_cast<char>(0xC0 | (c >> 6));
-      *p++ = static_cast<char>(0x80 | (c & 0x3F));
-      continue;
-    }
-    if (c >= 0xD800 && c <= 0xDFFF) {
-      const bool pair = c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-                        text[i + 1] <= 0xDFFF;
-      if (pair) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        *p++ = static_cast<char>(0xF0 | (c >> 18));
-        *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *p++ = static_cast<char>(0x80 | (c & 0x3F));
-        continue;
-      }
-      c = 0xFFFD;  // a lone surrogate
-    }
-    *p++ = static_cast<char>(0xE0 | (c >> 12));
-    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+    if (text[i] < 0x80)
+      *p++ = static_cast<char>(text[i]);
+    else
+      p = PutUtf8NonAscii(p, text, i);
   }
   out.resize(static_cast<size_t>(p - out.data()));
 }
