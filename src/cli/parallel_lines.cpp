@@ -1,6 +1,8 @@
 #include "parallel_lines.h"
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <memory>
@@ -37,16 +39,70 @@ struct Chunk {
   }
 };
 
+// Reads lines as ReadInputLine does, a block of the stream at a time: a byte
+// at a time through the stream costs more than converting a short line. Reads
+// ahead, so only for an input that is not waited on line by line.
+class BlockLineReader {
+ public:
+  explicit BlockLineReader(std::istream& in) : in_(in) {}
+
+  LineRead Read(std::string& line, size_t maxBytes) {
+    line.clear();
+    bool tooLong = false;
+    if (pos_ == end_ && !Fill()) return LineRead::End;
+    for (;;) {
+      const char* from = block_.data() + pos_;
+      const size_t left = end_ - pos_;
+      const char* lf = static_cast<const char*>(std::memchr(from, '\n', left));
+      const size_t upToLf = lf != nullptr ? static_cast<size_t>(lf - from) : left;
+      const char* cr = static_cast<const char*>(std::memchr(from, '\r', upToLf));
+      const char* stop = cr != nullptr ? cr : lf;
+      const size_t take = stop != nullptr ? static_cast<size_t>(stop - from) : left;
+      const size_t room = maxBytes - line.size();
+      line.append(from, std::min(take, room));
+      tooLong = tooLong || take > room;
+      pos_ += take;
+      if (stop == nullptr) {
+        if (!Fill()) break;  // the last line has no end
+        continue;
+      }
+      ++pos_;
+      // CR LF is one line end, also when the LF starts the next block.
+      if (*stop == '\r' && (pos_ < end_ || Fill()) && block_[pos_] == '\n') ++pos_;
+      break;
+    }
+    return tooLong ? LineRead::TooLong : LineRead::Line;
+  }
+
+ private:
+  bool Fill() {
+    pos_ = end_ = 0;
+    if (!in_) return false;
+    end_ = static_cast<size_t>(in_.rdbuf()->sgetn(block_.data(), kBlockBytes));
+    if (end_ == 0) in_.setstate(std::ios::eofbit);
+    return end_ > 0;
+  }
+
+  static constexpr size_t kBlockBytes = size_t{1} << 16;
+  std::istream& in_;
+  std::vector<char> block_ = std::vector<char>(kBlockBytes);
+  size_t pos_ = 0;
+  size_t end_ = 0;
+};
+
 // Reads the next lines of in into chunk; false when there were none.
 class ChunkReader {
  public:
   ChunkReader(std::istream& in, const ChunkedRunOptions& options)
-      : in_(in), options_(options) {}
+      : in_(in), options_(options), blocks_(in) {}
 
   bool Read(Chunk& chunk) {
     const size_t maxLines = options_.lineByLine ? 1 : options_.chunkLines;
     while (!end_ && chunk.lines.size() < maxLines && chunk.bytes.size() < options_.chunkBytes) {
-      const LineRead read = ReadInputLine(in_, line_, kMaxLineBytes);
+      // Line by line, nothing is read beyond the line's end: the next line
+      // may not have been written yet.
+      const LineRead read = options_.lineByLine ? ReadInputLine(in_, line_, kMaxLineBytes)
+                                                : blocks_.Read(line_, kMaxLineBytes);
       if (read == LineRead::End) {
         end_ = true;
         break;
@@ -68,6 +124,7 @@ class ChunkReader {
  private:
   std::istream& in_;
   const ChunkedRunOptions& options_;
+  BlockLineReader blocks_;
   std::string line_;
   long number_ = 0;
   bool end_ = false;

@@ -1,5 +1,6 @@
 // quorvel-cli thai: the Thai pronunciation conversion of the window's first
 // tab, for text given as arguments or read line by line from standard input.
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "commands.h"
@@ -17,6 +19,7 @@
 #include "parallel_lines.h"
 #include "pipeline/convert_thai.h"
 #include "text/text_file.h"
+#include "text/utf8_write.h"
 #include "pipeline/word_lists.h"
 #include "shell/folders.h"
 #include "shell/option_table.h"
@@ -42,18 +45,24 @@ struct ThaiCommandArgs {
   ConversionOptions options;  // set by the flags of the option table
 };
 
-// The five lines of the window, with their labels.
+// The five lines of the window, with their labels, in one write to out.
 void AppendText(const ThaiConversion& result, std::string& out) {
-  const auto line = [&out](std::string_view label, TextView text) {
-    out += label;
-    AppendUtf8(out, text);
-    out += '\n';
-  };
-  line("前処理：", result.presegmented);
-  line("音節区切り：", result.syllables);
-  line("発音記号：", result.phonetic);
-  line("カタカナ：", result.katakana);
-  line("ルールNo：", result.rules);
+  const std::pair<std::string_view, TextView> lines[] = {{"前処理：", result.presegmented},
+                                                          {"音節区切り：", result.syllables},
+                                                          {"発音記号：", result.phonetic},
+                                                          {"カタカナ：", result.katakana},
+                                                          {"ルールNo：", result.rules}};
+  size_t most = 0;
+  for (const auto& [label, text] : lines) most += label.size() + 3 * text.size() + 1;
+  const size_t start = out.size();
+  out.resize(start + most);
+  char* p = out.data() + start;
+  for (const auto& [label, text] : lines) {
+    p = std::copy(label.begin(), label.end(), p);
+    p = PutUtf8(p, text);
+    *p++ = '\n';
+  }
+  out.resize(static_cast<size_t>(p - out.data()));
 }
 
 // The rows of a conversion as the JSON array's elements, written as they come.

@@ -185,14 +185,8 @@ void AppendUtf8(std::string& out, TextView text) {
   // Room once, then plain stores.
   const size_t start = out.size();
   out.resize(start + 3 * text.size());
-  char* p = out.data() + start;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] < 0x80)
-      *p++ = static_cast<char>(text[i]);
-    else
-      p = PutUtf8NonAscii(p, text, i);
-  }
-  out.resize(static_cast<size_t>(p - out.data()));
+  const char* end = PutUtf8(out.data() + start, text);
+  out.resize(static_cast<size_t>(end - out.data()));
 }
 
 std::string TextToUtf8(TextView text) {

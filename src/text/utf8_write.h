@@ -33,4 +33,15 @@ inline char* PutUtf8NonAscii(char* p, TextView text, size_t& i) {
   return p;
 }
 
+// Writes text at p (room for 3 * text.size() bytes) and returns the end.
+inline char* PutUtf8(char* p, TextView text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] < 0x80)
+      *p++ = static_cast<char>(text[i]);
+    else
+      p = PutUtf8NonAscii(p, text, i);
+  }
+  return p;
+}
+
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 // it, and the output flushed per line only when asked.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -12,6 +13,7 @@
 
 #include "cli_test_support.h"
 #include "commands.h"
+#include "input_lines.h"
 #include "json_out.h"
 #include "parallel_lines.h"
 #include "pipeline/convert_thai.h"
@@ -25,6 +27,7 @@ namespace {
 using cli_test::CliResult;
 
 const std::string kData = QUORVEL_SOURCE_DATA_DIR;
+constexpr size_t kTestMaxLine = cli::kMaxLineBytes;
 
 // Random UTF-16: ASCII with every control, the escaped characters, Thai,
 // kana, U+007F, U+FFFD, surrogate pairs and lone or reversed surrogates.
@@ -198,6 +201,44 @@ TEST(ConvertLinesInChunks, WritesChunksInInputOrderWhateverTheThreads) {
       EXPECT_NE(expected.find("96 [line 97]98 "), std::string::npos);
     }
     EXPECT_EQ(written, expected) << jobs;
+  }
+}
+
+// The lines read in blocks are the lines ReadInputLine reads: every line end,
+// a CR LF split between two blocks of 64 KiB, an over-long line, no final end.
+TEST(ConvertLinesInChunks, ReadsTheLinesReadInputLineReads) {
+  std::string input = "\xEF\xBB\xBFa\r\nb\rc\n\n\r\r\n";
+  input += std::string(65535 - input.size(), 'x') + "\r\ny";  // CR ends the first block
+  input += "\n" + std::string(kTestMaxLine + 5, 'z') + "\r" + std::string(70000, 'w') + "\r\r";
+  input += "\xEF\xBB\xBFlast";
+  std::istringstream expectedIn(input);
+  std::vector<std::string> expected;
+  std::string line;
+  for (cli::LineRead read; (read = cli::ReadInputLine(expectedIn, line, cli::kMaxLineBytes)) !=
+                           cli::LineRead::End;)
+    expected.push_back(read == cli::LineRead::TooLong ? "(too long)" : line);
+  expected[0].erase(0, 3);  // the byte-order mark of the first line
+  ASSERT_EQ(expected.size(), 12u);
+
+  for (const bool lineByLine : {false, true}) {
+    std::istringstream in(input);
+    cli::ChunkedRunOptions options;
+    options.lineByLine = lineByLine;
+    std::map<long, std::string> byNumber;
+    cli::ConvertLinesInChunks(
+        in, options,
+        [&byNumber] {
+          return [&byNumber](std::string_view text, long number, cli::ChunkOutput&) {
+            byNumber[number] = text;
+          };
+        },
+        [&byNumber](cli::ChunkOutput& out) {
+          for (const cli::BadInput& bad : out.bad)
+            byNumber[std::stol(bad.where.substr(5))] = "(too long)";  // "line N"
+        });
+    std::vector<std::string> lines;
+    for (const auto& [number, text] : byNumber) lines.push_back(text);
+    EXPECT_EQ(lines, expected) << lineByLine;
   }
 }
 
