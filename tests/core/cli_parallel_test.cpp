@@ -61,8 +61,10 @@ std::string NlohmannString(TextView text) {
 
 TEST(JsonOut, StringsAreWrittenAsNlohmannDumpsThem) {
   std::mt19937 random(18);
-  const std::vector<Text> fixed = {u"", u"\"", u"\\", u"\x01\x1F\x7F", u"\uD800", u"\uDFFF\uD800",
-                                   u"a\uD83D\uDE00b", u"\uD83D", u"สวัสดี\r\n", u"\uFFFF"};
+  const char16_t high = 0xD83D, low = 0xDE00;  // a pair, U+1F600
+  const std::vector<Text> fixed = {u"", u"\"", u"\\", u"\x01\x1F\x7F", Text{high}, Text{low, high},
+                                   Text{u'a', high, low, u'b'}, Text{high, u'a'}, u"สวัสดี\r\n",
+                                   u"\uFFFF"};
   std::vector<Text> texts = fixed;
   for (int i = 0; i < 20000; ++i) texts.push_back(RandomText(random, 40));
   for (const Text& text : texts) {
@@ -131,7 +133,8 @@ std::string ShippedWords() {
 TEST(ThaiJson, EachObjectIsWhatNlohmannWrote) {
   const ThaiWordListsLoad load = LoadThaiWordLists(std::filesystem::path(kData) / "tdata", {});
   std::mt19937 random(7);
-  const std::string input = RandomThaiLines(random, 300) + ShippedWords().substr(0, 20000);
+  const std::string words = ShippedWords();
+  const std::string input = RandomThaiLines(random, 300) + words.substr(0, words.find('\n', 20000) + 1);
   std::string expected;
   std::istringstream lines(input);
   for (std::string line; std::getline(lines, line);)
@@ -198,7 +201,7 @@ TEST(ConvertLinesInChunks, WritesChunksInInputOrderWhateverTheThreads) {
         });
     if (jobs == 1) {
       expected = written;
-      EXPECT_NE(expected.find("96 [line 97]98 "), std::string::npos);
+      EXPECT_NE(expected.find("96 98 99 [line 97]100 "), std::string::npos);
     }
     EXPECT_EQ(written, expected) << jobs;
   }
@@ -207,7 +210,7 @@ TEST(ConvertLinesInChunks, WritesChunksInInputOrderWhateverTheThreads) {
 // The lines read in blocks are the lines ReadInputLine reads: every line end,
 // a CR LF split between two blocks of 64 KiB, an over-long line, no final end.
 TEST(ConvertLinesInChunks, ReadsTheLinesReadInputLineReads) {
-  std::string input = "\xEF\xBB\xBFa\r\nb\rc\n\n\r\r\n";
+  std::string input = "\xEF\xBB\xBF" "a\r\nb\rc\n\n\r\r\n";
   input += std::string(65535 - input.size(), 'x') + "\r\ny";  // CR ends the first block
   input += "\n" + std::string(kTestMaxLine + 5, 'z') + "\r" + std::string(70000, 'w') + "\r\r";
   input += "\xEF\xBB\xBFlast";
