@@ -334,6 +334,13 @@ double TimeCli(benchmark::State& state, const fs::path& data, const fs::path& in
   return wallSeconds / iterations;
 }
 
+// Each of two settings (0 and 1) with 1 and 2 jobs, timed by the wall clock.
+void EachWithOneAndTwoJobs(benchmark::internal::Benchmark* b) {
+  for (const int64_t setting : {0, 1})
+    for (const int64_t jobs : {1, 2}) b->Args({setting, jobs});
+  b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 void BM_CliThai10MB(benchmark::State& state) {
   const bool generated = state.range(0) != 0;
   const std::string jobs = std::to_string(state.range(1));
@@ -341,14 +348,7 @@ void BM_CliThai10MB(benchmark::State& state) {
   TimeCli(state, data, CliInputFile(), {"--jobs", jobs});
   state.SetLabel(generated ? "10000 exception rows, 1000 cut-out words" : "shipped lists");
 }
-BENCHMARK(BM_CliThai10MB)
-    ->ArgNames({"generated_lists", "jobs"})
-    ->Args({0, 1})
-    ->Args({0, 2})
-    ->Args({1, 1})
-    ->Args({1, 2})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliThai10MB)->ArgNames({"generated_lists", "jobs"})->Apply(EachWithOneAndTwoJobs);
 
 // Isolated words with the shipped lists: words per second of wall time.
 void BM_CliThaiWords(benchmark::State& state) {
@@ -359,14 +359,7 @@ void BM_CliThaiWords(benchmark::State& state) {
   if (seconds > 0) state.counters["words_per_s"] = static_cast<double>(kIsolatedWords) / seconds;
   state.SetLabel(json ? "--json" : "five lines");
 }
-BENCHMARK(BM_CliThaiWords)
-    ->ArgNames({"json", "jobs"})
-    ->Args({0, 1})
-    ->Args({0, 2})
-    ->Args({1, 1})
-    ->Args({1, 2})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliThaiWords)->ArgNames({"json", "jobs"})->Apply(EachWithOneAndTwoJobs);
 
 // --measure-convert BYTES EXCEPTIONS CUTOUT: one conversion in this fresh
 // process; prints its peak and what the conversion added to the inputs.
