@@ -278,27 +278,59 @@ const fs::path& CliInputFile() {
   return path;
 }
 
-// quorvel-cli thai --data folder < input > /dev/null: wall time, CPU time, exit status. Its
-// peak memory is not taken here: a program started by this one inherits this one's peak in
-// ru_maxrss. bench/run.sh measures it with /usr/bin/time on the files --write-inputs makes.
+// About 926,900 isolated words, one per line (about 20 MB): the words of the
+// shipped lists and words of one to three syllables the rules read, half and
+// half, as a word list or a dictionary gives them.
+constexpr size_t kIsolatedWords = 926900;
+
+const fs::path& WordsInputFile() {
+  static const fs::path path = [] {
+    const fs::path file = WorkFolder() / "thai-words.txt";
+    const ThaiCorpus& corpus = Corpus();
+    Rng rng(18);
+    std::string text;
+    for (size_t i = 0; i < kIsolatedWords; ++i) {
+      Text word;
+      if (rng.Chance(50)) {
+        word = corpus.listedWords[rng.Pick(corpus.listedWords.size())];
+      } else {
+        for (size_t n = 1 + rng.Pick(3); n > 0; --n)
+          word += corpus.syllables[rng.Pick(corpus.syllables.size())];
+      }
+      text += TextToUtf8(word);
+      text += '\n';
+    }
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }();
+  return path;
+}
+
+// quorvel-cli thai --data folder [args] < input > /dev/null: wall time, CPU time, exit
+// status. Its peak memory is not taken here: a program started by this one inherits this
+// one's peak in ru_maxrss. bench/run.sh measures it with /usr/bin/time on the files
+// --write-inputs makes.
 struct CliRun {
   double seconds = 0;     // wall time
   double cpuSeconds = 0;  // user + system time of the program
   int status = -1;
 };
 
-CliRun RunCli(const fs::path& dataFolder, const fs::path& input) {
+CliRun RunCli(const fs::path& dataFolder, const fs::path& input,
+              const std::vector<std::string>& args) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   const std::string cli = kCli.string(), data = dataFolder.string();
-  const char* argv[] = {cli.c_str(), "thai", "--data", data.c_str(), nullptr};
+  std::vector<const char*> argv = {cli.c_str(), "thai", "--data", data.c_str()};
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  argv.push_back(nullptr);
   CliRun run;
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, cli.c_str(), &actions, nullptr, const_cast<char* const*>(argv),
+  if (posix_spawn(&pid, cli.c_str(), &actions, nullptr, const_cast<char* const*>(argv.data()),
                   environ) == 0) {
     int status = 0;
     rusage usage{};
@@ -313,31 +345,54 @@ CliRun RunCli(const fs::path& dataFolder, const fs::path& input) {
   return run;
 }
 
-void BM_CliThai10MB(benchmark::State& state) {
-  const bool generated = state.range(0) != 0;
-  const fs::path data = generated ? ListsFolder(10000, 1000) : kData;
-  const fs::path& input = CliInputFile();
-  const size_t inputBytes = fs::file_size(input);
-  double cpuSeconds = 0;
+// Runs the command on input for each iteration, timed by the wall clock (with
+// several jobs the CPU time is no measure of the speed); cpu_s is its CPU time.
+// Returns the mean wall seconds of a run, 0 on failure.
+double TimeCli(benchmark::State& state, const fs::path& data, const fs::path& input,
+               const std::vector<std::string>& args) {
+  double cpuSeconds = 0, wallSeconds = 0;
   for (auto _ : state) {
-    const CliRun run = RunCli(data, input);
+    const CliRun run = RunCli(data, input, args);
     if (run.status != 0) {
       state.SkipWithError("quorvel-cli thai failed");
-      return;
+      return 0;
     }
     state.SetIterationTime(run.seconds);
     cpuSeconds += run.cpuSeconds;
+    wallSeconds += run.seconds;
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * inputBytes));
-  state.counters["cpu_s"] = cpuSeconds / static_cast<double>(state.iterations());
+  const auto iterations = static_cast<double>(state.iterations());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(input)));
+  state.counters["cpu_s"] = cpuSeconds / iterations;
+  return wallSeconds / iterations;
+}
+
+// Each of two settings (0 and 1) with 1 and 2 jobs, timed by the wall clock.
+void EachWithOneAndTwoJobs(benchmark::internal::Benchmark* b) {
+  for (const int64_t setting : {0, 1})
+    for (const int64_t jobs : {1, 2}) b->Args({setting, jobs});
+  b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+void BM_CliThai10MB(benchmark::State& state) {
+  const bool generated = state.range(0) != 0;
+  const std::string jobs = std::to_string(state.range(1));
+  const fs::path data = generated ? ListsFolder(10000, 1000) : kData;
+  TimeCli(state, data, CliInputFile(), {"--jobs", jobs});
   state.SetLabel(generated ? "10000 exception rows, 1000 cut-out words" : "shipped lists");
 }
-BENCHMARK(BM_CliThai10MB)
-    ->ArgName("generated_lists")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliThai10MB)->ArgNames({"generated_lists", "jobs"})->Apply(EachWithOneAndTwoJobs);
+
+// Isolated words with the shipped lists: words per second of wall time.
+void BM_CliThaiWords(benchmark::State& state) {
+  const bool json = state.range(0) != 0;
+  std::vector<std::string> args = {"--jobs", std::to_string(state.range(1))};
+  if (json) args.emplace_back("--json");
+  const double seconds = TimeCli(state, kData, WordsInputFile(), args);
+  if (seconds > 0) state.counters["words_per_s"] = static_cast<double>(kIsolatedWords) / seconds;
+  state.SetLabel(json ? "--json" : "five lines");
+}
+BENCHMARK(BM_CliThaiWords)->ArgNames({"json", "jobs"})->Apply(EachWithOneAndTwoJobs);
 
 // --measure-convert BYTES EXCEPTIONS CUTOUT: one conversion in this fresh
 // process; prints its peak and what the conversion added to the inputs.
@@ -356,11 +411,13 @@ int MeasureConvert(char** argv) {
   return 0;
 }
 
-// --write-inputs DIR: the command line's input DIR/thai-10MB.txt and the
-// generated lists DIR/lists-10000-1000/tdata, for bench/run.sh.
+// --write-inputs DIR: the command line's inputs DIR/thai-10MB.txt and
+// DIR/thai-words.txt and the generated lists DIR/lists-10000-1000/tdata, for
+// bench/run.sh.
 int WriteInputs(const fs::path& folder) {
   fs::create_directories(folder);
   fs::copy_file(CliInputFile(), folder / "thai-10MB.txt", fs::copy_options::overwrite_existing);
+  fs::copy_file(WordsInputFile(), folder / "thai-words.txt", fs::copy_options::overwrite_existing);
   WriteThaiLists(folder / "lists-10000-1000", Corpus(), 10000, 1000);
   return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release and runs them all: ConvertThai, the
 # pre-segmentation, reading the word lists, the three Japanese steps and
-# quorvel-cli thai over 10 MB (quorvel_bench), then "Do !" of the window,
+# quorvel-cli thai over 10 MB of running text and 926,900 isolated words with
+# 1 and 2 jobs (quorvel_bench), then "Do !" of the window,
 # offscreen (quorvel_gui_bench). Each figure is the median of REPS runs.
 #
 #   bench/run.sh [BUILD_DIR]        default build-bench
@@ -33,22 +34,26 @@ run() {  # run NAME PROGRAM
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 run core "$build/bench/quorvel_bench"
 
-# Peak memory of quorvel-cli thai over the 10 MB file, in a process of its
-# own (GNU time, Debian package "time"): with the shipped lists and with the
-# generated 10,000 exception rows and 1,000 cut-out words.
+# Peak memory of quorvel-cli thai over the 10 MB file and the isolated words,
+# in a process of its own (GNU time, Debian package "time"), with 1 and 2
+# jobs: with the shipped lists and with the generated 10,000 exception rows and
+# 1,000 cut-out words.
 if [ -z "${FILTER:-}" ] || [[ Cli =~ $FILTER ]]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   "$build/bench/quorvel_bench" --write-inputs "$work"
-  input="$work/thai-10MB.txt"
-  echo "quorvel-cli thai < $(du -h "$input" | cut -f1)B file:"
-  for data in data "$work/lists-10000-1000"; do
-    if [ -x /usr/bin/time ]; then
-      /usr/bin/time -f "  --data $data: %e s wall, %U s user + %S s system, peak %M KB" \
-        "$build/src/cli/quorvel-cli" thai --data "$data" <"$input" >/dev/null
-    else
-      echo "  (no /usr/bin/time: apt-get install time to measure the peak memory)"
-    fi
+  for input in "$work/thai-10MB.txt" "$work/thai-words.txt"; do
+    echo "quorvel-cli thai < $(basename "$input"), $(du -h "$input" | cut -f1)B:"
+    for data in data "$work/lists-10000-1000"; do
+      for jobs in 1 2; do
+        if [ -x /usr/bin/time ]; then
+          /usr/bin/time -f "  --data $data --jobs $jobs: %e s wall, %U s user + %S s system, peak %M KB" \
+            "$build/src/cli/quorvel-cli" thai --jobs "$jobs" --data "$data" <"$input" >/dev/null
+        else
+          echo "  (no /usr/bin/time: apt-get install time to measure the peak memory)"
+        fi
+      done
+    done
   done
 fi
 if [ -x "$build/bench/quorvel_gui_bench" ]; then

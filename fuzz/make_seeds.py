@@ -123,6 +123,12 @@ def main():
     files.add(b"a\rb\r\nc\nd\n\r")
     files.add(b"\x82\xa0\x82\xa2,\x83A\x81")  # CP932 with a truncated lead byte
 
+    lines = Corpus(out, "cli_lines_fuzzer")
+    for line in every_line[:50]:
+        lines.add(line.encode("utf-8") + b"\n")
+    lines.add(b"\xef\xbb\xbfa\r\nb\rc\n\n\r\r\nlast")  # every line end, a mark, no final end
+    lines.add(b"\x00\xd8\"\x00\\\x00\x1f\x00\x7f\x00")  # UTF-16LE: lone surrogate, quote, controls
+
     # The word lists cut to the rows the text uses (and a few more), so that
     # inputs stay small and mutations reach the text as well as the rows.
     thai = Corpus(out, "convert_thai_fuzzer")

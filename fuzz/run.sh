@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 all=(comma_text_fuzzer text_file_fuzzer convert_thai_fuzzer japanese_fuzzer kanji_fuzzer
-     settings_fuzzer)
+     settings_fuzzer cli_lines_fuzzer)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 

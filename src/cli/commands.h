@@ -17,6 +17,7 @@ struct Streams {
   std::ostream& out;
   std::ostream& err;
   bool inIsTerminal = false;
+  bool outIsTerminal = false;  // a terminal gets each result at once
 };
 
 // Each Add...Command registers a subcommand and returns the action to run when

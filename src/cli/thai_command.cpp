@@ -1,17 +1,25 @@
 // quorvel-cli thai: the Thai pronunciation conversion of the window's first
 // tab, for text given as arguments or read line by line from standard input.
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
+#include <iterator>
 #include <istream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "commands.h"
 #include "input_lines.h"
+#include "json_out.h"
+#include "parallel_lines.h"
 #include "pipeline/convert_thai.h"
 #include "text/text_file.h"
+#include "text/utf8_write.h"
 #include "pipeline/word_lists.h"
 #include "shell/folders.h"
 #include "shell/option_table.h"
@@ -21,41 +29,123 @@ namespace quorvel::cli {
 namespace {
 
 constexpr const char* kCommandName = "quorvel-cli thai";
+constexpr const char* kNotUtf8Message = "not valid UTF-8, not converted";
+
+int DefaultJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(cores);
+}
 
 struct ThaiCommandArgs {
   std::vector<std::string> texts;
   std::string dataFolder;
   bool json = false;
+  bool lineBuffered = false;
+  int jobs = DefaultJobs();
   ConversionOptions options;  // set by the flags of the option table
 };
 
-void PrintText(const ThaiConversion& result, std::ostream& out) {
-  // The labels of the five result lines of the window.
-  out << "前処理：" << TextToUtf8(result.presegmented) << '\n'
-      << "音節区切り：" << TextToUtf8(result.syllables) << '\n'
-      << "発音記号：" << TextToUtf8(result.phonetic) << '\n'
-      << "カタカナ：" << TextToUtf8(result.katakana) << '\n'
-      << "ルールNo：" << TextToUtf8(result.rules) << '\n';
+// The five lines of the window, with their labels, in one write to out.
+void AppendText(const ThaiConversion& result, std::string& out) {
+  const std::pair<std::string_view, TextView> lines[] = {{"前処理：", result.presegmented},
+                                                          {"音節区切り：", result.syllables},
+                                                          {"発音記号：", result.phonetic},
+                                                          {"カタカナ：", result.katakana},
+                                                          {"ルールNo：", result.rules}};
+  size_t most = 0;
+  for (const auto& [label, text] : lines) most += label.size() + 3 * text.size() + 1;
+  const size_t start = out.size();
+  out.resize(start + most);
+  char* p = out.data() + start;
+  for (const auto& [label, text] : lines) {
+    p = std::copy(label.begin(), label.end(), p);
+    p = PutUtf8(p, text);
+    *p++ = '\n';
+  }
+  out.resize(static_cast<size_t>(p - out.data()));
 }
 
-void PrintJson(const Text& input, const ThaiConversion& result, const SyllableTable& table,
-               std::ostream& out) {
-  // ordered_json keeps the fields in the order documented in --help.
-  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-  for (const SyllableRow& row : table.Rows())
-    rows.push_back({{"rule", row.rule},
-                    {"thai", TextToUtf8(row.thai)},
-                    {"phonetic", TextToUtf8(row.phonetic)},
-                    {"katakana", TextToUtf8(row.katakana)}});
-  const nlohmann::ordered_json object = {{"input", TextToUtf8(input)},
-                                         {"presegmented", TextToUtf8(result.presegmented)},
-                                         {"syllables", TextToUtf8(result.syllables)},
-                                         {"phonetic", TextToUtf8(result.phonetic)},
-                                         {"katakana", TextToUtf8(result.katakana)},
-                                         {"rules", TextToUtf8(result.rules)},
-                                         {"rows", std::move(rows)}};
-  out << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+// The rows of a conversion as the JSON array's elements, written as they come.
+class JsonRows final : public RowSink {
+ public:
+  void Clear() { json_.clear(); }
+  void Take(const SyllableRow& row) override {
+    if (!json_.empty()) json_ += ',';
+    json_ += "{\"rule\":";
+    char digits[16];
+    json_.append(digits, std::to_chars(std::begin(digits), std::end(digits), row.rule).ptr);
+    json_ += ',';
+    AppendJsonKey(json_, "thai");
+    AppendJsonString(json_, row.thai);
+    json_ += ',';
+    AppendJsonKey(json_, "phonetic");
+    AppendJsonString(json_, row.phonetic);
+    json_ += ',';
+    AppendJsonKey(json_, "katakana");
+    AppendJsonString(json_, row.katakana);
+    json_ += '}';
+  }
+  const std::string& Json() const { return json_; }
+
+ private:
+  std::string json_;
+};
+
+// One JSON object on one line, its fields in the order documented in --help.
+void AppendJson(TextView input, const ThaiConversion& result, const JsonRows& rows,
+                std::string& out) {
+  const auto field = [&out](std::string_view key, TextView text) {
+    AppendJsonKey(out, key);
+    AppendJsonString(out, text);
+    out += ',';
+  };
+  out += '{';
+  field("input", input);
+  field("presegmented", result.presegmented);
+  field("syllables", result.syllables);
+  field("phonetic", result.phonetic);
+  field("katakana", result.katakana);
+  field("rules", result.rules);
+  AppendJsonKey(out, "rows");
+  out += '[';
+  out += rows.Json();
+  out += "]}\n";
 }
+
+// Converts one input line at a time and writes its output: the five lines, or
+// one JSON object. One per thread: it keeps its buffers from line to line.
+class ThaiLineConverter {
+ public:
+  ThaiLineConverter(const ThaiWordLists& lists, const ThaiOptions& opts, bool json)
+      : lists_(lists), opts_(opts), json_(json) {}
+
+  // Appends the output of utf8 to out, a blank line before it when out already
+  // holds a result (text output). False, and nothing written, when utf8 is
+  // not valid UTF-8.
+  bool Convert(std::string_view utf8, ChunkOutput& out) {
+    if (!Utf8ToTextInto(utf8, decoded_)) return false;
+    const TextView input = TrimmedView(decoded_);
+    ThaiConversion result;
+    if (json_) {
+      rows_.Clear();
+      if (!input.empty()) result = ConvertThai(input, lists_, opts_, rows_);
+      AppendJson(input, result, rows_, out.text);
+    } else {
+      if (!input.empty()) result = ConvertThai(input, lists_, opts_);
+      if (out.results > 0) out.text += '\n';  // a blank line between results
+      AppendText(result, out.text);
+    }
+    ++out.results;
+    return true;
+  }
+
+ private:
+  const ThaiWordLists& lists_;
+  const ThaiOptions opts_;
+  const bool json_;
+  Text decoded_;
+  JsonRows rows_;
+};
 
 class ThaiRun {
  public:
@@ -80,11 +170,17 @@ class ThaiRun {
     failed_ = !lists_.ExceptionPresent();
 
     if (!args_.texts.empty()) {
-      for (size_t i = 0; i < args_.texts.size(); ++i)
-        ConvertOne(args_.texts[i], "argument " + std::to_string(i + 1));
+      ThaiLineConverter converter(lists_, opts_, args_.json);
+      for (size_t i = 0; i < args_.texts.size(); ++i) {
+        ChunkOutput out;
+        if (!converter.Convert(args_.texts[i], out))
+          out.bad.push_back({"argument " + std::to_string(i + 1), kNotUtf8Message});
+        Write(out);
+      }
     } else {
       ConvertStandardInput();
     }
+    streams_.out.flush();
     badInputs_.Finish();
     return failed_ || badInputs_.Any() ? 1 : 0;
   }
@@ -93,33 +189,33 @@ class ThaiRun {
   void ConvertStandardInput() {
     if (streams_.inIsTerminal)
       streams_.err << "Type Thai text, one line per conversion; end with Ctrl-D.\n";
-    ForEachInputLine(
-        streams_.in,
-        [this](const std::string& line, const std::string& where) {
-          ConvertOne(line, where);
-          streams_.out.flush();  // a caller reading line by line gets each result at once
+    ChunkedRunOptions options;
+    options.jobs = args_.jobs;
+    // A reader of the output that waits for each result (a person at a
+    // terminal, a program with --line-buffered) gets it at once; any other
+    // gets the output in large blocks.
+    options.lineByLine = args_.lineBuffered || streams_.outIsTerminal;
+    ConvertLinesInChunks(
+        streams_.in, options,
+        [this]() -> LineConverter {
+          auto converter = std::make_shared<ThaiLineConverter>(lists_, opts_, args_.json);
+          return [converter](std::string_view line, long number, ChunkOutput& out) {
+            if (!converter->Convert(line, out))
+              out.bad.push_back({"line " + std::to_string(number), kNotUtf8Message});
+          };
         },
-        [this](const std::string& where) { badInputs_.Add(where, kTooLongMessage); });
+        [this, &options](ChunkOutput& out) {
+          Write(out);
+          if (options.lineByLine) streams_.out.flush();
+        });
   }
 
-  void ConvertOne(const std::string& utf8, const std::string& where) {
-    bool valid = true;
-    const Text decoded = Utf8ToText(utf8, &valid);
-    if (!valid) {
-      badInputs_.Add(where, "not valid UTF-8, not converted");
-      return;
-    }
-    const Text input = TrimControlAndBlanks(decoded);
-    ThaiConversion result;
-    SyllableTable table;
-    if (!input.empty()) result = ConvertThaiWithRows(input, lists_, opts_, table);
-    if (args_.json) {
-      PrintJson(input, result, table, streams_.out);
-    } else {
-      if (printed_ > 0) streams_.out << '\n';  // a blank line between results
-      PrintText(result, streams_.out);
-    }
-    ++printed_;
+  // Writes a chunk's output, and tells about its inputs that were not converted.
+  void Write(ChunkOutput& out) {
+    if (!args_.json && printed_ > 0 && out.results > 0) streams_.out << '\n';
+    streams_.out.write(out.text.data(), static_cast<std::streamsize>(out.text.size()));
+    printed_ += out.results;
+    for (const BadInput& bad : out.bad) badInputs_.Add(bad.where, bad.why);
   }
 
   const ThaiCommandArgs& args_;
@@ -151,6 +247,15 @@ void AddThaiCommand(CLI::App& app, CommandAction& action) {
                 "Print one JSON object per input: input, presegmented, syllables, phonetic, "
                 "katakana, rules, and rows [{rule, thai, phonetic, katakana}]");
   AddOptionFlags(*cmd, OptionPage::Thai, args->options);
+  cmd->add_option("-j,--jobs", args->jobs,
+                  "Lines of standard input converted in parallel on N threads; the output is "
+                  "the same, in input order (default: the number of cores)")
+      ->type_name("N")
+      ->check(CLI::Range(1, 1024));
+  cmd->add_flag("--line-buffered", args->lineBuffered,
+                "Write each result as soon as its line is converted, as on a terminal (for a "
+                "program that reads the results through a pipe); otherwise the output goes out "
+                "in large blocks");
   cmd->add_option("--data", args->dataFolder,
                   "Data folder holding tdata/ (special2.txt, special1A.txt, special1B.txt); "
                   "default: the installed data folder")

@@ -16,7 +16,8 @@ class ConversionLines final : public RowSink {
   // and a blank in the Thai line, a rule number and a blank in the rule line,
   // and in running text up to five or six letters in the phonetic and
   // katakana lines. Room that is not written costs no memory.
-  explicit ConversionLines(size_t letters) {
+  // rows, when given, is handed each row too.
+  explicit ConversionLines(size_t letters, RowSink* rows = nullptr) : rows_(rows) {
     thai_.Reserve(letters + letters / 2);
     phonetic_.Reserve(2 * letters);
     katakana_.Reserve(2 * letters);
@@ -27,6 +28,7 @@ class ConversionLines final : public RowSink {
     phonetic_.Take(row);
     katakana_.Take(row);
     rules_.Take(row);
+    if (rows_ != nullptr) rows_->Take(row);
   }
   void Finish(ThaiConversion& result, const ThaiOptions& opts) {
     result.syllables = thai_.Finish();
@@ -41,21 +43,32 @@ class ConversionLines final : public RowSink {
   ColumnJoiner phonetic_{Column::Phonetic, u"_"};
   ColumnJoiner katakana_{Column::Katakana, u""};
   RuleJoiner rules_;
+  RowSink* rows_ = nullptr;
 };
 
-}  // namespace
-
-ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const ThaiOptions& opts) {
+ThaiConversion Convert(TextView input, const ThaiWordLists& lists, const ThaiOptions& opts,
+                       RowSink* rows) {
   ThaiConversion result;
   result.presegmented = lists.PreSegment(input);
   if (!lists.ExceptionPresent()) return result;
-  ConversionLines lines(result.presegmented.size());
+  ConversionLines lines(result.presegmented.size(), rows);
   // Only the lines are wanted: no row is kept longer than it can change.
   SyllableTable table(lines);
   ScanSyllables(result.presegmented, lists.Exceptions(), opts, table);
   table.Finish();
   lines.Finish(result, opts);
   return result;
+}
+
+}  // namespace
+
+ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const ThaiOptions& opts) {
+  return Convert(input, lists, opts, nullptr);
+}
+
+ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const ThaiOptions& opts,
+                           RowSink& rows) {
+  return Convert(input, lists, opts, &rows);
 }
 
 ThaiConversion ConvertThaiWithRows(TextView input, const ThaiWordLists& lists,

@@ -23,6 +23,11 @@ struct ThaiConversion {
 // a long text costs its output lines and not a row per syllable.
 ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const ThaiOptions& opts);
 
+// The same lines, each row of the syllable table handed to rows once it is
+// final, in table order; no row is kept.
+ThaiConversion ConvertThai(TextView input, const ThaiWordLists& lists, const ThaiOptions& opts,
+                           RowSink& rows);
+
 // The same lines, and in rows the syllable table they were joined from (empty
 // without an exception file).
 ThaiConversion ConvertThaiWithRows(TextView input, const ThaiWordLists& lists,

@@ -1,7 +1,6 @@
 #include "pipeline/pre_segmenter.h"
 
 #include <algorithm>
-#include <numeric>
 #include <unordered_set>
 #include <utility>
 
@@ -116,6 +115,9 @@ PreSegmenter::Run PreSegmenter::MakeRun(const std::vector<TextView>& words) {
     if (run.words[name].empty()) run.words[name] = word;
     run.longest = std::max(run.longest, word.size());
   }
+  run.entriesByName = true;
+  for (uint32_t i = 0; i < run.entries.size(); ++i)
+    run.entriesByName = run.entriesByName && run.entries[i] == i;
   return run;
 }
 
@@ -125,20 +127,16 @@ bool PreSegmenter::ApplyRun(const Run& run, TextView text, Text& out) {
     for (const uint32_t name : run.entries) WrapInBlanks(out, run.words[name]);
     return true;
   }
-  // The starts of each word's occurrences, increasing: starts[first[w] .. first[w + 1]).
-  // Two passes, one to count and one to place, hold less than one that
-  // would keep every (word, start) pair.
-  std::vector<size_t> first(run.words.size() + 1, 0);
-  run.automaton.FindAll(text, [&first](size_t, uint32_t name, uint32_t) { ++first[name + 1]; });
-  std::partial_sum(first.begin(), first.end(), first.begin());
-  if (first.back() == 0) return false;
-  std::vector<uint32_t> starts(first.back());
-  {
-    std::vector<size_t> next(first.begin(), first.end() - 1);
-    run.automaton.FindAll(text, [&](size_t end, uint32_t name, uint32_t length) {
-      starts[next[name]++] = static_cast<uint32_t>(end - length);
-    });
-  }
+  // Every occurrence, then by word and by start. The cost is the text and
+  // the occurrences in it, not the words of the run: a short line where no
+  // word occurs costs one pass of the automaton and nothing more (counting
+  // per word first would cost every word of the run on every line).
+  std::vector<Occurrence> found;
+  run.automaton.FindAll(text, [&found](size_t end, uint32_t name, uint32_t length) {
+    found.push_back({name, static_cast<uint32_t>(end - length)});
+  });
+  if (found.empty()) return false;
+  std::sort(found.begin(), found.end());
 
   // A letter takes at most one blank for each length of word that starts
   // there and one for each that ends there: a word taken at a place puts a
@@ -146,31 +144,49 @@ bool PreSegmenter::ApplyRun(const Run& run, TextView text, Text& out) {
   // words are all different. With words below 128 letters a byte a letter
   // counts them, a quarter of the memory of a long text.
   if (run.longest < 128)
-    PlaceBlanks<uint8_t>(run, first, starts, text, out);
+    PlaceBlanks<uint8_t>(run, found, text, out);
   else
-    PlaceBlanks<uint32_t>(run, first, starts, text, out);
+    PlaceBlanks<uint32_t>(run, found, text, out);
   return true;
 }
 
 template <typename Count>
-void PreSegmenter::PlaceBlanks(const Run& run, const std::vector<size_t>& first,
-                               const std::vector<uint32_t>& starts, TextView text, Text& out) {
+void PreSegmenter::PlaceBlanks(const Run& run, const std::vector<Occurrence>& found,
+                               TextView text, Text& out) {
   // blanks[i]: the blanks inserted before letter i (blanks[size]: at the end).
   std::vector<Count> blanks(text.size() + 1, 0);
   size_t inserted = 0;
-  for (const uint32_t name : run.entries) {
+  // Takes the occurrences of one word, as ReplaceAll would.
+  const auto take = [&](uint32_t name, auto from, auto to) {
     const auto length = static_cast<uint32_t>(run.words[name].size());
-    uint32_t from = 0;  // where ReplaceAll goes on searching
-    for (size_t k = first[name]; k < first[name + 1]; ++k) {
-      const uint32_t start = starts[k];
-      if (start < from) continue;
+    uint32_t next = 0;  // where ReplaceAll goes on searching
+    for (auto it = from; it != to; ++it) {
+      const uint32_t start = it->start;
+      if (start < next) continue;
       bool whole = true;  // no blank inserted inside it: it still occurs
       for (uint32_t i = start + 1; i < start + length && whole; ++i) whole = blanks[i] == 0;
       if (!whole) continue;
       ++blanks[start];
       ++blanks[start + length];
       inserted += 2;
-      from = start + length;
+      next = start + length;
+    }
+  };
+  if (run.entriesByName) {
+    // The words are applied in the order of their names: by word in order.
+    for (auto from = found.begin(); from != found.end();) {
+      const uint32_t name = from->name;
+      const auto to = std::find_if(from, found.end(),
+                                   [name](const Occurrence& o) { return o.name != name; });
+      take(name, from, to);
+      from = to;
+    }
+  } else {
+    for (const uint32_t name : run.entries) {
+      const auto range = std::equal_range(
+          found.begin(), found.end(), name,
+          [](const auto& a, const auto& b) { return NameOf(a) < NameOf(b); });
+      take(name, range.first, range.second);
     }
   }
 

@@ -45,7 +45,18 @@ class PreSegmenter {
     std::vector<uint32_t> entries;  // the name of each entry's word, in the order applied
     std::vector<Text> words;        // by name
     size_t longest = 0;             // letters of the longest word
+    // Each entry is its own word's name (no word listed twice): the words
+    // are applied by increasing name.
+    bool entriesByName = false;
   };
+  // Where a word occurs in the text; ordered by word, then by start.
+  struct Occurrence {
+    uint32_t name;
+    uint32_t start;
+    auto operator<=>(const Occurrence&) const = default;
+  };
+  static uint32_t NameOf(const Occurrence& o) { return o.name; }
+  static uint32_t NameOf(uint32_t name) { return name; }
   static Run MakeRun(const std::vector<TextView>& words);
   // The text after the run's words, in out; false (out untouched) when none
   // of them occurs.
@@ -53,8 +64,8 @@ class PreSegmenter {
   // The blanks each taken occurrence inserts, counted per letter in Count,
   // then the text with them in out.
   template <typename Count>
-  static void PlaceBlanks(const Run& run, const std::vector<size_t>& first,
-                          const std::vector<uint32_t>& starts, TextView text, Text& out);
+  static void PlaceBlanks(const Run& run, const std::vector<Occurrence>& found, TextView text,
+                          Text& out);
 
   std::vector<std::variant<Run, Text>> steps_;  // a run, or one word for ReplaceAll
 };

@@ -39,6 +39,18 @@ const ExceptionRow* ExceptionList::FirstMatch(TextView text, long p) const {
   return first == WordTrie::kNone ? nullptr : &rows_[first];
 }
 
+namespace {
+
+// Whether AdjustKanaFinals or StripToneArrows would change katakana.
+bool NeedsRewrite(TextView katakana, const ThaiOptions& opts) {
+  const auto has = [katakana](TextView part) { return katakana.find(part) != TextView::npos; };
+  if (opts.ngFinalAsN && has(u"ング")) return true;
+  if (opts.shortStopKana && (has(u"ーック") || has(u"ーップ"))) return true;
+  return !opts.toneArrows && katakana.find_first_of(u"_↘¯↗") != TextView::npos;
+}
+
+}  // namespace
+
 ExceptionHit ExceptionMatch(const ExceptionList& list, TextView text, long p,
                             const ThaiOptions& opts) {
   ExceptionHit hit;
@@ -47,8 +59,12 @@ ExceptionHit ExceptionMatch(const ExceptionList& list, TextView text, long p,
   hit.length = static_cast<long>(row->thai.size());
   hit.thai = row->thai;
   hit.phonetic = row->phonetic;
-  hit.katakana = AdjustKanaFinals(row->katakana, opts);
-  if (!opts.toneArrows) hit.katakana = StripToneArrows(hit.katakana);
+  hit.listedKana = row->katakana;
+  if (NeedsRewrite(row->katakana, opts)) {
+    hit.rewritten = true;
+    hit.rewrittenKana = AdjustKanaFinals(row->katakana, opts);
+    if (!opts.toneArrows) hit.rewrittenKana = StripToneArrows(hit.rewrittenKana);
+  }
   return hit;
 }
 

@@ -44,7 +44,13 @@ struct ExceptionHit {
   long length = 0;      // 0: no match
   TextView thai;        // the row's word and phonetic text, valid while the list lives
   TextView phonetic;
-  Text katakana;        // the row's katakana as the options ask
+  // The row's katakana as the options ask. Most rows need no rewrite and are
+  // not copied: the row's own text, valid while the list lives.
+  TextView Katakana() const { return rewritten ? TextView(rewrittenKana) : listedKana; }
+
+  TextView listedKana;
+  bool rewritten = false;
+  Text rewrittenKana;
 };
 
 // The first row in file order whose word starts at 1-based p and is not

@@ -57,7 +57,7 @@ bool TryRules(ScanContext& ctx, const ExceptionList& exceptions, bool exceptions
   if (!exceptionsTried) {
     const ExceptionHit hit = ExceptionMatch(exceptions, ctx.text, p, ctx.opts);
     if (hit.length > 0) {
-      ctx.table.AddSyllable(rule_number::kListedWord, hit.thai, hit.phonetic, hit.katakana);
+      ctx.table.AddSyllable(rule_number::kListedWord, hit.thai, hit.phonetic, hit.Katakana());
       ctx.pos += hit.length;
       return true;
     }

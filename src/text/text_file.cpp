@@ -10,6 +10,8 @@
 #include <memory>
 #include <system_error>
 
+#include "text/utf8_write.h"
+
 namespace quorvel {
 
 namespace {
@@ -154,9 +156,17 @@ std::vector<Text> SplitLines(TextView text) {
 }
 
 Text Utf8ToText(std::string_view utf8, bool* ok) {
-  if (ok) *ok = true;
-  if (utf8.empty()) return {};
-  Text text(utf8.size(), u'\0');
+  Text text;
+  const bool valid = Utf8ToTextInto(utf8, text);
+  if (ok) *ok = valid;
+  return text;
+}
+
+bool Utf8ToTextInto(std::string_view utf8, Text& text) {
+  text.clear();
+  if (utf8.empty()) return true;
+  // A UTF-8 sequence never takes fewer bytes than its UTF-16 code units.
+  text.resize(utf8.size());
   int32_t len = 0;
   int32_t substitutions = 0;
   UErrorCode status = U_ZERO_ERROR;
@@ -164,12 +174,19 @@ Text Utf8ToText(std::string_view utf8, bool* ok) {
                        &len, utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD,
                        &substitutions, &status);
   if (U_FAILURE(status)) {
-    if (ok) *ok = false;
-    return {};
+    text.clear();
+    return false;
   }
   text.resize(static_cast<size_t>(len));
-  if (ok && substitutions > 0) *ok = false;
-  return text;
+  return substitutions == 0;
+}
+
+void AppendUtf8(std::string& out, TextView text) {
+  // Room once, then plain stores.
+  const size_t start = out.size();
+  out.resize(start + 3 * text.size());
+  const char* end = PutUtf8(out.data() + start, text);
+  out.resize(static_cast<size_t>(end - out.data()));
 }
 
 std::string TextToUtf8(TextView text) {

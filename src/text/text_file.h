@@ -37,5 +37,11 @@ std::vector<Text> SplitLines(TextView text);
 // (invalid sequences become U+FFFD).
 Text Utf8ToText(std::string_view utf8, bool* ok = nullptr);
 std::string TextToUtf8(TextView text);
+// The same conversions into a buffer the caller keeps, so that a loop over
+// many lines does not allocate for each: Utf8ToTextInto replaces text and
+// returns whether the bytes were valid; AppendUtf8 appends to out (a lone
+// surrogate becomes U+FFFD, as in TextToUtf8).
+bool Utf8ToTextInto(std::string_view utf8, Text& text);
+void AppendUtf8(std::string& out, TextView text);
 
 }  // namespace quorvel

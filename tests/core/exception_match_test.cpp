@@ -74,7 +74,7 @@ TEST(ExceptionMatch, FirstRowInFileOrderFollowedByASyllableBreak) {
     EXPECT_EQ(hit.length, c.length);
     EXPECT_EQ(TextToUtf8(hit.phonetic), TextToUtf8(c.phonetic));
     if (c.length == 0) {
-      EXPECT_TRUE(hit.thai.empty() && hit.katakana.empty());
+      EXPECT_TRUE(hit.thai.empty() && hit.Katakana().empty());
     } else {
       EXPECT_EQ(hit.thai.size(), static_cast<size_t>(c.length));
     }
@@ -98,14 +98,14 @@ TEST(ExceptionMatch, KatakanaFollowsTheOptionsAndPhoneticKeepsItsMarks) {
   ThaiOptions noArrow;
   noArrow.toneArrows = false;
   ExceptionHit hit = ExceptionMatch(list, u" มาไกล  ", 2, noArrow);
-  EXPECT_EQ(hit.katakana, u"マー グライ");
+  EXPECT_EQ(hit.Katakana(), u"マー グライ");
   EXPECT_EQ(hit.phonetic, u"ma\u030Caa klai");
 
   ThaiOptions both;
   both.ngFinalAsN = true;
   both.shortStopKana = true;
   hit = ExceptionMatch(list, u" ลังปาก  ", 2, both);
-  EXPECT_EQ(hit.katakana, u"ランパーク_");
+  EXPECT_EQ(hit.Katakana(), u"ランパーク_");
 }
 
 TEST(ExceptionMatch, AdjustKanaFinalsAndStripToneArrows) {
