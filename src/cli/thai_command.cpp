@@ -2,15 +2,18 @@
 // tab, for text given as arguments or read line by line from standard input.
 #include <filesystem>
 #include <istream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cell_output.h"
 #include "commands.h"
 #include "input_lines.h"
 #include "pipeline/convert_thai.h"
+#include "pipeline/syllable_cells.h"
 #include "text/text_file.h"
 #include "pipeline/word_lists.h"
 #include "shell/folders.h"
@@ -22,10 +25,14 @@ namespace {
 
 constexpr const char* kCommandName = "quorvel-cli thai";
 
+// --format: the five lines, or a line per syllable.
+enum class ThaiFormat { Text, Tsv };
+
 struct ThaiCommandArgs {
   std::vector<std::string> texts;
   std::string dataFolder;
   bool json = false;
+  ThaiFormat format = ThaiFormat::Text;
   ConversionOptions options;  // set by the flags of the option table
 };
 
@@ -53,7 +60,8 @@ void PrintJson(const Text& input, const ThaiConversion& result, const SyllableTa
                                          {"phonetic", TextToUtf8(result.phonetic)},
                                          {"katakana", TextToUtf8(result.katakana)},
                                          {"rules", TextToUtf8(result.rules)},
-                                         {"rows", std::move(rows)}};
+                                         {"rows", std::move(rows)},
+                                         {"cells", CellsJson(SyllableCells(table.Rows()))}};
   out << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
@@ -81,7 +89,7 @@ class ThaiRun {
 
     if (!args_.texts.empty()) {
       for (size_t i = 0; i < args_.texts.size(); ++i)
-        ConvertOne(args_.texts[i], "argument " + std::to_string(i + 1));
+        ConvertOne(args_.texts[i], "argument " + std::to_string(i + 1), static_cast<long>(i + 1));
     } else {
       ConvertStandardInput();
     }
@@ -96,13 +104,17 @@ class ThaiRun {
     ForEachInputLine(
         streams_.in,
         [this](const std::string& line, const std::string& where) {
-          ConvertOne(line, where);
+          ConvertOne(line, where, ++lineNumber_);
           streams_.out.flush();  // a caller reading line by line gets each result at once
         },
-        [this](const std::string& where) { badInputs_.Add(where, kTooLongMessage); });
+        [this](const std::string& where) {
+          ++lineNumber_;
+          badInputs_.Add(where, kTooLongMessage);
+        });
   }
 
-  void ConvertOne(const std::string& utf8, const std::string& where) {
+  // number: the input's place, the first line or argument being 1.
+  void ConvertOne(const std::string& utf8, const std::string& where, long number) {
     bool valid = true;
     const Text decoded = Utf8ToText(utf8, &valid);
     if (!valid) {
@@ -115,6 +127,8 @@ class ThaiRun {
     if (!input.empty()) result = ConvertThaiWithRows(input, lists_, opts_, table);
     if (args_.json) {
       PrintJson(input, result, table, streams_.out);
+    } else if (args_.format == ThaiFormat::Tsv) {
+      PrintCellsTsv(number, SyllableCells(table.Rows()), streams_.out);
     } else {
       if (printed_ > 0) streams_.out << '\n';  // a blank line between results
       PrintText(result, streams_.out);
@@ -129,6 +143,7 @@ class ThaiRun {
   bool failed_ = false;
   BadInputReport badInputs_{streams_.err, kCommandName};
   long printed_ = 0;
+  long lineNumber_ = 0;  // lines of standard input read so far
 };
 
 }  // namespace
@@ -149,7 +164,16 @@ void AddThaiCommand(CLI::App& app, CommandAction& action) {
                   "Thai text to convert; several TEXTs are converted one by one");
   cmd->add_flag("--json", args->json,
                 "Print one JSON object per input: input, presegmented, syllables, phonetic, "
-                "katakana, rules, and rows [{rule, thai, phonetic, katakana}]");
+                "katakana, rules, rows [{rule, thai, phonetic, katakana}], and cells "
+                "[{thai, phonetic, katakana, rule}], one per syllable");
+  cmd->add_option("--format", args->format,
+                  "text: the five lines (default); tsv: one line per syllable, tab-separated: "
+                  "input number (line or argument), Thai, phonetic, katakana, rule. A listed "
+                  "word is one line per syllable (a syllable that only shares the letter "
+                  "before it has an empty Thai field); a number read out is one line")
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, ThaiFormat>{{"text", ThaiFormat::Text}, {"tsv", ThaiFormat::Tsv}}))
+      ->excludes("--json");
   AddOptionFlags(*cmd, OptionPage::Thai, args->options);
   cmd->add_option("--data", args->dataFolder,
                   "Data folder holding tdata/ (special2.txt, special1A.txt, special1B.txt); "

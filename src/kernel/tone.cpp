@@ -73,4 +73,15 @@ ToneSign ToneSigns(int tone, const ThaiOptions& opts) {
   return {row.diacritic, opts.toneArrows ? row.arrow : TextView{}};
 }
 
+int ToneOfPhonetic(TextView phonetic) {
+  bool letter = false;
+  for (const char16_t c : phonetic) {
+    for (size_t tone = 2; tone < kSigns.size(); ++tone)
+      if (kSigns[tone].diacritic[0] == c) return static_cast<int>(tone);
+    // Latin letters, and the IPA letters (ɛ ɔ ə ɯ ʉ ŋ ʔ ...).
+    if ((c >= u'a' && c <= u'z') || c == u'\u014B' || (c >= 0x0250 && c <= 0x02AF)) letter = true;
+  }
+  return letter ? 1 : 0;
+}
+
 }  // namespace quorvel
