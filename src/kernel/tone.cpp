@@ -4,6 +4,7 @@
 #include <array>
 
 #include "kernel/thai_letters.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 namespace {
@@ -75,7 +76,7 @@ ToneSign ToneSigns(int tone, const ThaiOptions& opts) {
 
 int ToneOfPhonetic(TextView phonetic) {
   bool letter = false;
-  for (const char16_t c : phonetic) {
+  for (const char16_t c : DecomposeMarks(phonetic)) {
     for (size_t tone = 2; tone < kSigns.size(); ++tone)
       if (kSigns[tone].diacritic[0] == c) return static_cast<int>(tone);
     // Latin letters, and the IPA letters (ɛ ɔ ə ɯ ʉ ŋ ʔ ...).

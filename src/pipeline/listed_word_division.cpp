@@ -5,6 +5,7 @@
 
 #include "kernel/options.h"
 #include "kernel/thai_letters.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 
@@ -240,7 +241,7 @@ bool IsModifier(char16_t c) { return (c >= 0x0300 && c <= 0x036F) || c == u'\u02
 
 HeardSyllable HeardOf(TextView syllable) {
   Text letters;
-  for (char16_t c : syllable)
+  for (char16_t c : DecomposeMarks(syllable))
     if (!IsModifier(c)) letters.push_back(c);
   HeardSyllable heard{{}, 0};
   size_t v = 0;

@@ -38,4 +38,8 @@ std::vector<Text> SplitLines(TextView text);
 Text Utf8ToText(std::string_view utf8, bool* ok = nullptr);
 std::string TextToUtf8(TextView text);
 
+// The text with each accented letter written as its letter and its combining
+// marks (Unicode NFD): á as a and U+0301, as the word lists write tones.
+Text DecomposeMarks(TextView text);
+
 }  // namespace quorvel
