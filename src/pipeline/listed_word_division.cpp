@@ -39,6 +39,7 @@ constexpr int kFinalHeard = 1;
 constexpr int kFinalMissing = -3;
 constexpr int kSharedLetter = 2;
 constexpr int kEmptyNotShared = -6;
+constexpr int kWholeWord = -5;  // one syllable takes every letter of a longer word
 constexpr int kStrayLetter = -2;  // a letter that is neither onset nor final ends the syllable
 constexpr int kSilentStart = -5;  // the syllable starts on a letter silenced by ์
 constexpr int kCutSign = -20;     // a vowel sign or mark cut from its consonant, or a
@@ -197,14 +198,35 @@ int PlacementScore(TextView t, size_t s, size_t onsetEnd, size_t e) {
   return score;
 }
 
-int PieceScore(TextView t, size_t s, size_t e, const HeardSyllable& syllable, size_t index) {
+// Where the letter a linking syllable shares with the syllable before it
+// stands: one of the two letters before at that closes the syllable before
+// (its final sound) and opens this one (as its initial or as its final sound:
+// the ท of วิท-ทะ, the ร of บรร-นะ, the ส of โบสถ-สะ). npos when none does.
+size_t SharedAt(TextView t, size_t at, const HeardSyllable& before,
+                const HeardSyllable& syllable) {
+  static const ThaiOptions kTypeA;
+  if (before.final == 0) return TextView::npos;
+  for (size_t back = 1; back <= 2 && back <= at; ++back) {
+    const size_t j = at - back;
+    // Only a silent consonant may stand between (the ถ of โบสถ): a vowel
+    // after the letter makes it an onset of its own (กรร-มา, not กรรมา-มา).
+    if (!IsThaiConsonant(t[j])) return TextView::npos;
+    if (j + 1 < t.size() && t[j + 1] == kKaran) continue;
+    const TextView final = FinalPhonetic(t.substr(j, 1), kTypeA);
+    if (final.size() != 1 || final[0] != before.final) continue;
+    if (final == syllable.onset) return j;
+    for (TextView sound : InitialSounds(t[j]))
+      if (!sound.empty() && sound == syllable.onset) return j;
+  }
+  return TextView::npos;
+}
+
+int PieceScore(TextView t, size_t s, size_t e, std::span<const HeardSyllable> heard, size_t index) {
+  const HeardSyllable& syllable = heard[index];
   if (s == e) {
-    if (index == 0) return kEmptyNotShared;
-    const TextView shared = SharedLetterBefore(t, s);
-    if (shared.empty()) return kEmptyNotShared;
-    for (TextView sound : InitialSounds(shared[0]))
-      if (!sound.empty() && sound == syllable.onset) return kSharedLetter;
-    return kEmptyNotShared;
+    if (index == 0 || SharedAt(t, s, heard[index - 1], syllable) == TextView::npos)
+      return kEmptyNotShared;
+    return kSharedLetter;
   }
   int score = 0;
   if (IsAttached(t[s]) && s > 0) score += kCutSign;
@@ -213,6 +235,7 @@ int PieceScore(TextView t, size_t s, size_t e, const HeardSyllable& syllable, si
   score += onset.score;
   score += FinalScore(t, s, onset.end, e, syllable.final);
   score += PlacementScore(t, s, onset.end, e);
+  if (s == 0 && e == t.size() && heard.size() > 1) score += kWholeWord;
   return score;
 }
 
@@ -265,10 +288,23 @@ HeardSyllable HeardOf(TextView syllable) {
   return heard;
 }
 
-TextView SharedLetterBefore(TextView thai, size_t at) {
+TextView SharedLetter(TextView thai, size_t at, TextView before, TextView syllable) {
   if (at == 0 || at > thai.size()) return {};
-  const char16_t c = thai[at - 1];
-  return IsThaiConsonant(c) ? thai.substr(at - 1, 1) : TextView{};
+  const HeardSyllable heard = HeardOf(syllable);
+  size_t j = SharedAt(thai, at, HeardOf(before), heard);
+  // A reading the letters do not spell this way (the cà of เบญกาย, the ná
+  // of จินตภาพ): a consonant shortly before that sounds the onset, else the
+  // one right before, so that the syllable still shows where it is heard.
+  static const ThaiOptions kTypeA;
+  for (size_t back = 1; j == TextView::npos && back <= 3 && back <= at; ++back) {
+    const size_t k = at - back;
+    if (!IsThaiConsonant(thai[k])) continue;
+    if (FinalPhonetic(thai.substr(k, 1), kTypeA) == heard.onset) j = k;
+    for (TextView sound : InitialSounds(thai[k]))
+      if (!sound.empty() && sound == heard.onset) j = k;
+  }
+  if (j == TextView::npos && IsThaiConsonant(thai[at - 1])) j = at - 1;
+  return j == TextView::npos ? TextView{} : thai.substr(j, 1);
 }
 
 std::vector<size_t> DivideListedWord(TextView thai, std::span<const TextView> syllables) {
@@ -293,7 +329,7 @@ std::vector<size_t> DivideListedWord(TextView thai, std::span<const TextView> sy
       const size_t last = std::min(n, s + kMaxSyllableLetters);
       for (size_t e = s; e <= last; ++e) {
         if (i + 1 == k && e != n) continue;  // the last syllable takes the rest
-        const int score = best[i][s] + PieceScore(thai, s, e, heard[i], i);
+        const int score = best[i][s] + PieceScore(thai, s, e, heard, i);
         if (score > best[i + 1][e]) {
           best[i + 1][e] = score;
           from[i + 1][e] = s;

@@ -43,8 +43,9 @@ inline constexpr size_t kMaxDividedLetters = 256;
 inline constexpr size_t kMaxDividedSyllables = 64;
 inline constexpr size_t kMaxSyllableLetters = 32;
 
-// The letter a linking syllable shares with the syllable before it: the
-// consonant just before position at (ท for วิทยา at 3), or nothing.
-TextView SharedLetterBefore(TextView thai, size_t at);
+// The letter a linking syllable shares with the syllable before it: a
+// consonant just before position at that closes before and opens syllable
+// (ท for วิทยา at 3, with wít and thá), or nothing.
+TextView SharedLetter(TextView thai, size_t at, TextView before, TextView syllable);
 
 }  // namespace quorvel

@@ -220,9 +220,14 @@ bool BeginsWithOnset(TextView thai, TextView phonetic) {
     onset.push_back(c);
   }
   if (onset.empty()) onset = u"ʔ";
+  // A loanword may write an unaspirated sound with the aspirated letter
+  // (ทรี trii, คอ kɔɔ): th, kh, ph, ch also sound t, k, p, c.
   auto opens = [&](char16_t c) {
-    for (TextView sound : OnsetSounds(c))
+    for (TextView sound : OnsetSounds(c)) {
       if (TextView(onset).starts_with(sound)) return true;
+      if (sound.size() == 2 && sound[1] == u'h' && TextView(onset).starts_with(sound.substr(0, 1)))
+        return true;
+    }
     return false;
   };
   const char16_t next = i + 1 < thai.size() ? thai[i + 1] : u'\0';
@@ -230,7 +235,7 @@ bool BeginsWithOnset(TextView thai, TextView phonetic) {
   if ((thai[i] == u'ห' && IsSonorantLetter(next)) || (thai[i] == u'อ' && next == u'ย'))
     return opens(next);
   if (next == u'ร' && TextView(u"ทสศจซ").find(thai[i]) != TextView::npos)
-    return onset == u"s" || onset == u"c";
+    return onset == u"s" || onset == u"c" || (thai[i] == u'ส' && onset == u"r");  // เสริญ
   return false;
 }
 
