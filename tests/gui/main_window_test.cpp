@@ -166,7 +166,7 @@ class MainWindowTest : public QObject {
     MainWindow& w = Open();
     const int compact = w.height();
     Click(window_->OptionButton());
-    QCOMPARE(w.height(), w.ClientHeightFor(430));
+    QCOMPARE(w.height(), w.ClientHeightFor(430 + ThaiPage::kCellViewHeight));
     QCOMPARE(window_->OptionButton()->text(), QStringLiteral("Close"));
     QVERIFY(Box(&ThaiOptions::shortStopKana)->isVisible());
     QVERIFY(Thai().OptionPanel()->height() > 150);
@@ -379,7 +379,7 @@ class MainWindowTest : public QObject {
     Click(Japanese().RomajiToPhoneticButton());
     QCOMPARE(Japanese().PhoneticField()->text(), QStringLiteral("kaa naa ta"));
     QVERIFY(w.close());
-    QVERIFY(folders_->Read("sys/Quorvel.rng").endsWith("\r\nTsu_Flg,0\r\nOfficial_Flg,0\r\n"));
+    QVERIFY(folders_->Read("sys/Quorvel.rng").endsWith("\r\nTsu_Flg,0\r\nOfficial_Flg,0\r\nToneColor_Flg,1\r\n"));
     window_.reset();
 
     // A file from before the option (eleven lines) leaves the box clear.
@@ -388,7 +388,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!Box(&JapaneseOptions::officialSpelling)->isChecked());
     Click(Box(&JapaneseOptions::officialSpelling));
     QVERIFY(window_->close());
-    QVERIFY(folders_->Read("sys/Quorvel.rng").endsWith("\r\nOfficial_Flg,1\r\n"));
+    QVERIFY(folders_->Read("sys/Quorvel.rng").endsWith("\r\nOfficial_Flg,1\r\nToneColor_Flg,1\r\n"));
   }
 
   void secondStepWithoutItsTableChangesNothing() {
@@ -595,8 +595,8 @@ class MainWindowTest : public QObject {
     const QByteArray file = folders_->Read("sys/Quorvel.rng");
     QVERIFY2(file.startsWith("MainLeft,-30\r\nMainTop,20\r\nSubFontSize,12\r\n"), file.constData());
     QVERIFY(file.contains("\r\nFTK_Flg,0\r\nN_Flg,0\r\n"));
-    QVERIFY(file.endsWith("\r\nTsu_Flg,1\r\nOfficial_Flg,0\r\n"));
-    QCOMPARE(file.count("\r\n"), 12);
+    QVERIFY(file.endsWith("\r\nTsu_Flg,1\r\nOfficial_Flg,0\r\nToneColor_Flg,1\r\n"));
+    QCOMPARE(file.count("\r\n"), 13);
     window_.reset();
 
     // The next start: centred (negative left edge), second tab, the boxes as left.

@@ -28,7 +28,8 @@ namespace {
 // The window as designed: client area, outer width and the most it grows to.
 constexpr int kDesignedClientWidth = 634;
 constexpr int kOuterWidth = 650;
-constexpr int kExpandedOuterHeight = 430;
+// Expanded: the option panels, and the Thai page's syllable view under them.
+constexpr int kExpandedOuterHeight = 430 + ThaiPage::kCellViewHeight;
 constexpr int kBottomBarHeight = 45;
 
 }  // namespace
