@@ -59,7 +59,7 @@ sleep 2
 shot docs/window-thai.png
 # The syllable view alone: the bottom of the page, above the bottom bar.
 read -r _ _ _ b < <(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //;s/,//g')
-convert docs/window-thai.png -gravity south -chop "0x$((45 + b))" -crop "x236+0+0" +repage \
+convert docs/window-thai.png -gravity south -chop "0x$((45 + b))" -crop "x222+0+0" +repage \
   docs/syllable-view.png
 
 xdotool key ctrl+Tab
