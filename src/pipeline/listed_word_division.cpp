@@ -11,35 +11,35 @@ namespace quorvel {
 
 namespace {
 
-constexpr char16_t kLeadingE = u'\u0E40';    // เ, first of เ แ โ ใ ไ
-constexpr char16_t kLeadingAi = u'\u0E44';   // ไ
-constexpr char16_t kMaiMalai = u'\u0E43';    // ใ
-constexpr char16_t kSaraAa = u'\u0E32';      // า
-constexpr char16_t kSaraAm = u'\u0E33';      // ำ
-constexpr char16_t kLakkhangyao = u'\u0E45';  // ๅ, lengthens ฤ and ฦ
-constexpr char16_t kRepetition = u'\u0E46';  // ๆ
+constexpr char16_t kLeadingE = u'\u0E40';      // เ, first of เ แ โ ใ ไ
+constexpr char16_t kLeadingAi = u'\u0E44';     // ไ
+constexpr char16_t kMaiMalai = u'\u0E43';      // ใ
+constexpr char16_t kSaraAa = u'\u0E32';        // า
+constexpr char16_t kSaraAm = u'\u0E33';        // ำ
+constexpr char16_t kLakkhangyao = u'\u0E45';   // ๅ, lengthens ฤ and ฦ
+constexpr char16_t kRepetition = u'\u0E46';    // ๆ
 constexpr char16_t kAbbreviation = u'\u0E2F';  // ฯ
-constexpr char16_t kKaran = u'\u0E4C';       // ์
-constexpr char16_t kHoHip = u'\u0E2B';       // ห
-constexpr char16_t kOAng = u'\u0E2D';        // อ
-constexpr char16_t kYoYak = u'\u0E22';       // ย
-constexpr char16_t kRoRua = u'\u0E23';       // ร
-constexpr char16_t kRuee = u'\u0E24';        // ฤ
-constexpr char16_t kLoLing = u'\u0E25';      // ล
-constexpr char16_t kWoWaen = u'\u0E27';      // ว
+constexpr char16_t kKaran = u'\u0E4C';         // ์
+constexpr char16_t kHoHip = u'\u0E2B';         // ห
+constexpr char16_t kOAng = u'\u0E2D';          // อ
+constexpr char16_t kYoYak = u'\u0E22';         // ย
+constexpr char16_t kRoRua = u'\u0E23';         // ร
+constexpr char16_t kRuee = u'\u0E24';          // ฤ
+constexpr char16_t kLoLing = u'\u0E25';        // ล
+constexpr char16_t kWoWaen = u'\u0E27';        // ว
 
 // The weights of the division. A letter sounding the onset outweighs a
 // missing final, which outweighs a shared letter: วิท-ทะ-ยา (a final t
 // found, a linking syllable) beats วิ-ท-ยา (the final t of wít lost), and
 // จัน-ท-บุ-รี (every syllable starts on its own letter) beats จันท-ทะ-บุ-รี.
 constexpr int kOnsetHeard = 3;
-constexpr int kOnsetNearly = 1;  // the right consonant but not its aspiration or cluster
+constexpr int kOnsetNearly = 1;    // the right consonant but not its aspiration or cluster
 constexpr int kOnsetMissing = -4;  // no letter there sounds the onset
 constexpr int kFinalHeard = 1;
 constexpr int kFinalMissing = -3;
 constexpr int kSharedLetter = 2;
 constexpr int kEmptyNotShared = -6;
-constexpr int kWholeWord = -5;  // one syllable takes every letter of a longer word
+constexpr int kWholeWord = -5;    // one syllable takes every letter of a longer word
 constexpr int kStrayLetter = -2;  // a letter that is neither onset nor final ends the syllable
 constexpr int kSilentStart = -5;  // the syllable starts on a letter silenced by ์
 constexpr int kCutSign = -20;     // a vowel sign or mark cut from its consonant, or a
@@ -138,8 +138,7 @@ OnsetMatch MatchOnset(TextView t, size_t s, size_t e, TextView onset) {
       if (heard.size() == sound.size() + second.size() && heard.starts_with(sound))
         return {kOnsetHeard, j + 2};
       // A loan word's cluster: ทร as tr, คร as kr.
-      if (heard.size() == 1 + second.size() && heard[0] == sound[0])
-        best = {kOnsetNearly, j + 2};
+      if (heard.size() == 1 + second.size() && heard[0] == sound[0]) best = {kOnsetNearly, j + 2};
     }
     if (heard[0] == sound[0] && best.score < kOnsetNearly) best.score = kOnsetNearly;
   }
@@ -190,8 +189,8 @@ int PlacementScore(TextView t, size_t s, size_t onsetEnd, size_t e) {
   const char16_t last = t[e - 1];
   if (e - 1 == s && IsLeadingVowel(last)) score += kCutSign;
   // อ is left out: it also writes a vowel (ขอ, เสือ).
-  const bool neverCloses = last == kHoHip || last == u'\u0E2E' || last == u'\u0E1C' ||
-                           last == u'\u0E1D';  // ห ฮ ผ ฝ
+  const bool neverCloses =
+      last == kHoHip || last == u'\u0E2E' || last == u'\u0E1C' || last == u'\u0E1D';  // ห ฮ ผ ฝ
   if (e - 1 >= onsetEnd && neverCloses) score += kStrayLetter;
   if (onsetEnd + 1 < e && IsThaiConsonant(t[onsetEnd]) && IsFollowingSignOrMark(t[onsetEnd + 1]))
     score += kStrayLetter;
@@ -202,8 +201,7 @@ int PlacementScore(TextView t, size_t s, size_t onsetEnd, size_t e) {
 // stands: one of the two letters before at that closes the syllable before
 // (its final sound) and opens this one (as its initial or as its final sound:
 // the ท of วิท-ทะ, the ร of บรร-นะ, the ส of โบสถ-สะ). npos when none does.
-size_t SharedAt(TextView t, size_t at, const HeardSyllable& before,
-                const HeardSyllable& syllable) {
+size_t SharedAt(TextView t, size_t at, const HeardSyllable& before, const HeardSyllable& syllable) {
   static const ThaiOptions kTypeA;
   if (before.final == 0) return TextView::npos;
   for (size_t back = 1; back <= 2 && back <= at; ++back) {

@@ -14,7 +14,7 @@ namespace quorvel {
 // What a syllable of the reading asks of its letters: the onset it is heard
 // with and the final that closes it.
 struct HeardSyllable {
-  Text onset;     // "kh", "pr", "ŋ", "ʔ"; empty when the text starts with a vowel
+  Text onset;      // "kh", "pr", "ŋ", "ʔ"; empty when the text starts with a vowel
   char16_t final;  // k t p m n ŋ y w, or 0 for an open syllable (or a glottal stop)
 };
 

@@ -21,8 +21,12 @@ void AddListedCells(const SyllableRow& row, int rule, std::vector<SyllableCell>&
   }
   const TextView thai = row.thai;
   for (size_t i = 0; i < phonetic.size(); ++i) {
-    SyllableCell cell{Text(thai.substr(at[i], at[i + 1] - at[i])), Text(phonetic[i]),
-                      Text(katakana[i]), rule, {}, true};
+    SyllableCell cell{Text(thai.substr(at[i], at[i + 1] - at[i])),
+                      Text(phonetic[i]),
+                      Text(katakana[i]),
+                      rule,
+                      {},
+                      true};
     if (cell.thai.empty() && i > 0)
       cell.sharedLetter = SharedLetter(thai, at[i], phonetic[i - 1], phonetic[i]);
     cells.push_back(std::move(cell));

@@ -3,6 +3,8 @@
 // its reading), a number whole. Checked on a table of words whose division is
 // not obvious, then as properties over every shipped listed word and over
 // running text made from them, with every option.
+#include "pipeline/syllable_cells.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include "kernel/tone.h"
 #include "pipeline/convert_thai.h"
 #include "pipeline/listed_word_division.h"
-#include "pipeline/syllable_cells.h"
 #include "pipeline/word_lists.h"
 #include "rules/rule_numbers.h"
 #include "text/text_file.h"
@@ -58,32 +59,37 @@ TEST(ListedWordDivision, WordsWhoseDivisionIsNotObvious) {
     const char* division;
   };
   const Case cases[] = {
-      {"linking syllable: ท closes wít and opens thá", u"วิทยา,\"wít thá yaa\",\"ウィッ¯ タ¯ ヤー\",",
-       "วิท|(ท)|ยา"},
+      {"linking syllable: ท closes wít and opens thá",
+       u"วิทยา,\"wít thá yaa\",\"ウィッ¯ タ¯ ヤー\",", "วิท|(ท)|ยา"},
       {"linking syllable in a compound", u"ผลไม้,\"phǒn lá máay\",\"ポン↗ ラ¯ マーイ¯\",",
        "ผล|(ล)|ไม้"},
       {"linking syllable before a final ร", u"ราชการ,\"râat chá kaan\",\"ラーッ↘ チャ¯ カーン\",",
        "ราช|(ช)|การ"},
-      {"a letter that opens a syllable is not also a final", u"จันทบุรี,\"can thá bù rii\",\"ヂャン タ¯ ブ_ リー\",",
-       "จัน|ท|บุ|รี"},
+      {"a letter that opens a syllable is not also a final",
+       u"จันทบุรี,\"can thá bù rii\",\"ヂャン タ¯ ブ_ リー\",", "จัน|ท|บุ|รี"},
       {"implicit vowels, no final written", u"สวัสดี,\"sà wàt dii\",\"サ_ ワッ_ ディー\",", "ส|วัส|ดี"},
       {"ฤ as a syllable of its own", u"พฤหัส,\"phá rɯ́ hàt\",\"パ¯ ル¯ ハッ_\",", "พ|ฤ|หัส"},
       {"ฤ in a cluster, then a linking syllable", u"ทฤษฎี,\"thrít sà dii\",\"トリッ¯ サ_ ディー\",",
        "ทฤษ|(ษ)|ฎี"},
       {"ฤๅ keeps its ๅ", u"ฤๅษี,\"rɯɯ sǐi\",\"ルー スィー↗\",", "ฤๅ|ษี"},
-      {"a final ร", u"บริการ,\"bɔɔ rí kaan\",\"ボォー リ¯ カーン\",", "บ|ริ|การ"},
+      {"an unwritten ɔɔ after บ", u"บริการ,\"bɔɔ rí kaan\",\"ボォー リ¯ カーン\",", "บ|ริ|การ"},
+      {"รร as a final n shared as the next onset", u"บรรษัท,\"ban ná sàt\",\"バン ナ¯ サット_\",",
+       "บรร|(ร)|ษัท"},
+      {"รร before a final ม shared", u"กรรมการ,\"kam má kaan\",\"ガム マ¯ カーン\",",
+       "กรรม|(ม)|การ"},
       {"a final ร after a silent-marked ย", u"อาจารย์,\"ʔaa caan\",\"アー ヂャーン\",", "อา|จารย์"},
       {"silent ร before the final", u"สามารถ,\"sǎa mâat\",\"サー↗ マーッ↘\",", "สา|มารถ"},
       {"silent ห before a sonorant", u"ใบหน้า,\"bay nâa\",\"バイ ナー↘\",", "ใบ|หน้า"},
       {"silent ร of ทร", u"ก้อนทราย,\"kɔ̂ɔn saay\",\"ゴォーン↘ サーイ\",", "ก้อน|ทราย"},
-      {"a cluster shared with the syllable before", u"จักรยาน,\"càk krà yaan\",\"ヂャック_ グラ_ ヤーン\",",
-       "จั|กร|ยาน"},
+      {"a cluster shared with the syllable before",
+       u"จักรยาน,\"càk krà yaan\",\"ヂャック_ グラ_ ヤーン\",", "จั|กร|ยาน"},
       {"a leading vowel written before the syllable's consonant",
        u"ภาษาไทย,\"phaa sǎa thay\",\"パー サー↗ タイ\",", "ภา|ษา|ไทย"},
-      {"silent letters at the end with ์", u"วิทยาศาสตร์,\"wít thá yaa sàat\",\"ウィッ¯ タ¯ ヤー サーッ_\",",
-       "วิท|(ท)|ยา|ศาสตร์"},
+      {"silent letters at the end with ์",
+       u"วิทยาศาสตร์,\"wít thá yaa sàat\",\"ウィッ¯ タ¯ ヤー サーッ_\",", "วิท|(ท)|ยา|ศาสตร์"},
       {"ๆ repeats the syllable before", u"เล็กๆ,\"lék lék\",\"レック¯ レック¯\",", "เล็ก|ๆ"},
-      {"ฯ stays with the last syllable", u"กรุงเทพฯ,\"kruŋ thêep\",\"グルング テープ↘\",", "กรุง|เทพฯ"},
+      {"ฯ stays with the last syllable", u"กรุงเทพฯ,\"kruŋ thêep\",\"グルング テープ↘\",",
+       "กรุง|เทพฯ"},
       {"ๆ and ฯ in one word", u"ต่างๆนาๆฯ,\"tàaŋ tàaŋ naa naa\",\"ターング_ ターング_ ナー ナー\",",
        "ต่าง|ๆ|นา|ๆฯ"},
   };
@@ -142,8 +148,8 @@ TEST(SyllableCells, RowsThatStayOneCell) {
 }
 
 TEST(SyllableCells, RepetitionAndSilentLettersFollowTheRowTheyJoin) {
-  const ThaiWordLists lists = ListsOf({u"ช้าๆ,\"cháa cháa\",\"チャー¯ チャー¯\",",
-                                       u"สะอาด,\"sà ʔàat\",\"サ_ アーッ_\","});
+  const ThaiWordLists lists =
+      ListsOf({u"ช้าๆ,\"cháa cháa\",\"チャー¯ チャー¯\",", u"สะอาด,\"sà ʔàat\",\"サ_ アーッ_\","});
   // ๆ after a listed word: the word's cells again, under rule 400.
   std::vector<SyllableCell> cells = CellsOf(u"สะอาด ๆ", lists);
   EXPECT_EQ(Division(cells), "สะ|อาด|สะ|อาด");
@@ -165,16 +171,17 @@ TEST(ToneOfPhonetic, ReadsTheToneMarkOfASyllable) {
     const char16_t* phonetic;
     int tone;
   };
-  const Case cases[] = {{u"maa", 1},   {u"kài", 2},  {u"khâaw", 3}, {u"khráp", 4},
-                        {u"sǎam", 5},  {u"ʔɔɔ", 1}, {u",", 0},      {u"ก", 0},
-                        {u"", 0},      {u"nɯ̀ŋ rɔ́ɔy", 2}};
-  for (const Case& c : cases) EXPECT_EQ(ToneOfPhonetic(c.phonetic), c.tone) << TextToUtf8(c.phonetic);
+  const Case cases[] = {{u"maa", 1}, {u"kài", 2}, {u"khâaw", 3}, {u"khráp", 4}, {u"sǎam", 5},
+                        {u"ʔɔɔ", 1}, {u",", 0},   {u"ก", 0},     {u"", 0},      {u"nɯ̀ŋ rɔ́ɔy", 2}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ToneOfPhonetic(c.phonetic), c.tone) << TextToUtf8(c.phonetic);
 }
 
 // ---- Properties over the shipped list and running text -----------------------
 
 // The sounds each consonant can open a syllable with, written out here as a
 // reader of Thai knows them, apart from the program's tables.
+// clang-format off
 std::vector<std::u16string_view> OnsetSounds(char16_t c) {
   switch (c) {
     case u'ก': return {u"k"};
@@ -202,6 +209,7 @@ std::vector<std::u16string_view> OnsetSounds(char16_t c) {
     default: return {};
   }
 }
+// clang-format on
 
 bool IsSonorantLetter(char16_t c) { return TextView(u"งญนมยรลว").find(c) != TextView::npos; }
 
@@ -270,11 +278,13 @@ std::string CellFault(TextView input, const SyllableTable& table,
   copied = 0;
   for (const SyllableRow& row : table.Rows()) {
     if (row.rule != rule_number::kRepetition) copied = row.rule;
-    const size_t pieces =
-        copied == rule_number::kListedWord ? std::max<size_t>(1, SplitAtBlanks(row.phonetic).size()) : 1;
+    const size_t pieces = copied == rule_number::kListedWord
+                              ? std::max<size_t>(1, SplitAtBlanks(row.phonetic).size())
+                              : 1;
     if (c + pieces > cells.size()) return where + "too few cells";
     for (size_t i = c; pieces > 1 && i < c + pieces; ++i) {
-      if (cells[i].thai == row.thai) return where + "a cell holds the whole word " + TextToUtf8(row.thai);
+      if (cells[i].thai == row.thai)
+        return where + "a cell holds the whole word " + TextToUtf8(row.thai);
       if (!cells[i].thai.empty() && !BeginsWithOnset(cells[i].thai, cells[i].phonetic))
         return where + "cell " + TextToUtf8(cells[i].thai) + " does not begin with the onset of " +
                TextToUtf8(cells[i].phonetic);
@@ -288,11 +298,14 @@ std::string CellFault(TextView input, const SyllableTable& table,
     cellPhonetic.push_back(cell.phonetic);
     cellKatakana.push_back(cell.katakana);
   }
-  if (cellsThai != rowsThai) return where + "Thai " + TextToUtf8(cellsThai) + " != " + TextToUtf8(rowsThai);
+  if (cellsThai != rowsThai)
+    return where + "Thai " + TextToUtf8(cellsThai) + " != " + TextToUtf8(rowsThai);
   if (cellPhonetic != expectedPhonetic)
-    return where + "phonetic " + TextToUtf8(Joined(cellPhonetic)) + " != " + TextToUtf8(Joined(expectedPhonetic));
+    return where + "phonetic " + TextToUtf8(Joined(cellPhonetic)) +
+           " != " + TextToUtf8(Joined(expectedPhonetic));
   if (cellKatakana != expectedKatakana)
-    return where + "katakana " + TextToUtf8(Joined(cellKatakana)) + " != " + TextToUtf8(Joined(expectedKatakana));
+    return where + "katakana " + TextToUtf8(Joined(cellKatakana)) +
+           " != " + TextToUtf8(Joined(expectedKatakana));
   return {};
 }
 
@@ -300,7 +313,8 @@ std::string CellFault(TextView input, const SyllableTable& table,
 std::vector<ThaiOptions> EveryOption() {
   std::vector<ThaiOptions> all;
   for (int bits = 0; bits < 32; ++bits)
-    all.push_back({(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0, (bits & 16) != 0});
+    all.push_back(
+        {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0, (bits & 16) != 0});
   return all;
 }
 
@@ -341,8 +355,8 @@ TEST_F(ShippedListCells, RunningTextWithEveryOption) {
   std::mt19937 random(16);
   const ThaiWordLists plain = Load({});
   const auto& rows = plain.Exceptions().Rows();
-  const TextView between[] = {u"", u" ", u"ๆ", u"ฯ", u"๑๒", u"ab", u"กิน", u"สบาย", u"ร์", u"ไป",
-                              u"ก", u"เ", u"ะ", u",", u"ๆๆ", u"ค่ะ"};
+  const TextView between[] = {u"",  u" ",  u"ๆ", u"ฯ", u"๑๒", u"ab", u"กิน", u"สบาย",
+                              u"ร์", u"ไป", u"ก", u"เ", u"ะ",  u",",  u"ๆๆ", u"ค่ะ"};
   std::vector<Text> texts;
   for (int i = 0; i < 200; ++i) {
     Text text;

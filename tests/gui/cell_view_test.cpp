@@ -2,6 +2,8 @@
 // and copied as an HTML table and tab-separated text, coloured by tone or not;
 // and on the Thai page, filled by a conversion, its colour box kept in the
 // settings.
+#include "shell/gui/cell_view.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,7 +15,6 @@
 #include <memory>
 
 #include "gui_test_support.h"
-#include "shell/gui/cell_view.h"
 #include "shell/gui/edit_field.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/thai_page.h"
@@ -30,10 +31,8 @@ SyllableCell Cell(const char16_t* thai, const char16_t* phonetic, const char16_t
 // วิทยา as the list divides it, then a rule syllable and a number.
 std::vector<SyllableCell> Sample() {
   return {Cell(u"วิท", u"wít", u"ウィッ¯", 500, u"", true),
-          Cell(u"", u"thá", u"タ¯", 500, u"ท", true),
-          Cell(u"ยา", u"yaa", u"ヤー", 500, u"", true),
-          Cell(u"ข้าว", u"khâaw", u"カーオ↘", 118),
-          Cell(u"สอง", u"sɔ̌ɔŋ", u"ソォーング↗", 800)};
+          Cell(u"", u"thá", u"タ¯", 500, u"ท", true), Cell(u"ยา", u"yaa", u"ヤー", 500, u"", true),
+          Cell(u"ข้าว", u"khâaw", u"カーオ↘", 118), Cell(u"สอง", u"sɔ̌ɔŋ", u"ソォーング↗", 800)};
 }
 
 // How many pixels of the image are near colour c.
@@ -43,7 +42,8 @@ int PixelsNear(const QImage& image, QColor c) {
     for (int x = 0; x < image.width(); ++x) {
       const QColor p = image.pixelColor(x, y);
       if (std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) +
-              std::abs(p.blue() - c.blue()) < 40)
+              std::abs(p.blue() - c.blue()) <
+          40)
         ++n;
     }
   return n;

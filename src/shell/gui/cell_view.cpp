@@ -21,9 +21,9 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kPadding = 5;      // around the letters of a cell, each side
-constexpr int kGap = 2;          // between cells
-constexpr int kMargin = 4;       // around the whole view
+constexpr int kPadding = 5;  // around the letters of a cell, each side
+constexpr int kGap = 2;      // between cells
+constexpr int kMargin = 4;   // around the whole view
 
 // One colour per tone, told apart also by readers who confuse red and green:
 // mid a dark teal, low blue, falling red, high orange, rising purple.
@@ -346,8 +346,8 @@ QMimeData* CellView::SelectionMimeData() const {
                 "<td style=\"%5\">%6</td><td style=\"%5\">%7</td></tr>")
                 .arg(thaiStyle, thai.toHtmlEscaped(), phoneticStyle, colored, otherStyle,
                      katakana.toHtmlEscaped(), rule);
-    tsv += thai + QLatin1Char('\t') + phonetic + QLatin1Char('\t') + katakana +
-           QLatin1Char('\t') + rule + QLatin1Char('\n');
+    tsv += thai + QLatin1Char('\t') + phonetic + QLatin1Char('\t') + katakana + QLatin1Char('\t') +
+           rule + QLatin1Char('\n');
   }
   html += QStringLiteral("</table></body></html>");
   auto* mime = new QMimeData;
