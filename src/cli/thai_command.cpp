@@ -2,7 +2,6 @@
 // tab, for text given as arguments or read line by line from standard input.
 #include <filesystem>
 #include <istream>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -25,14 +24,11 @@ namespace {
 
 constexpr const char* kCommandName = "quorvel-cli thai";
 
-// --format: the five lines, or a line per syllable.
-enum class ThaiFormat { Text, Tsv };
-
 struct ThaiCommandArgs {
   std::vector<std::string> texts;
   std::string dataFolder;
   bool json = false;
-  ThaiFormat format = ThaiFormat::Text;
+  std::string format = "text";  // --format: the five lines, or "tsv", a line per syllable
   ConversionOptions options;  // set by the flags of the option table
 };
 
@@ -127,7 +123,7 @@ class ThaiRun {
     if (!input.empty()) result = ConvertThaiWithRows(input, lists_, opts_, table);
     if (args_.json) {
       PrintJson(input, result, table, streams_.out);
-    } else if (args_.format == ThaiFormat::Tsv) {
+    } else if (args_.format == "tsv") {
       PrintCellsTsv(number, SyllableCells(table.Rows()), streams_.out);
     } else {
       if (printed_ > 0) streams_.out << '\n';  // a blank line between results
@@ -171,8 +167,8 @@ void AddThaiCommand(CLI::App& app, CommandAction& action) {
                   "input number (line or argument), Thai, phonetic, katakana, rule. A listed "
                   "word is one line per syllable (a syllable that only shares the letter "
                   "before it has an empty Thai field); a number read out is one line")
-      ->transform(CLI::CheckedTransformer(
-          std::map<std::string, ThaiFormat>{{"text", ThaiFormat::Text}, {"tsv", ThaiFormat::Tsv}}))
+      ->check(CLI::IsMember({"text", "tsv"}))
+      ->type_name("text|tsv")
       ->excludes("--json");
   AddOptionFlags(*cmd, OptionPage::Thai, args->options);
   cmd->add_option("--data", args->dataFolder,
