@@ -6,10 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${INSIDE_XVFB:-}" ]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x640x24" "$0" "$@"
+  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x800x24" "$0" "$@"
 fi
 
-THAI="สวัสดีครับ ยินดีที่ได้รู้จัก"
+THAI="สวัสดีครับ ผมเรียนภาษาไทยที่มหาวิทยาลัย"
 KANA="わたし は　とうきょう に すんで います"
 export XDG_CONFIG_HOME="$(mktemp -d)"   # a first start, whatever the user has saved
 shots="$(mktemp -d)"
@@ -57,6 +57,10 @@ sleep 1
 xdotool key Return
 sleep 2
 shot docs/window-thai.png
+# The syllable view alone: the bottom of the page, above the bottom bar.
+read -r _ _ _ b < <(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //;s/,//g')
+convert docs/window-thai.png -gravity south -chop "0x$((45 + b))" -crop "x222+0+0" +repage \
+  docs/syllable-view.png
 
 xdotool key ctrl+Tab
 sleep 1

@@ -145,6 +145,16 @@ def main():
             thai.add(bytes([flags]) + short["special2.txt"] + MARK + short[exc] + MARK +
                      utf16(text))
 
+    # Listed words of several syllables with their phonetic, as the exception
+    # list gives them, and a few that do not divide.
+    division = Corpus(out, "listed_word_division_fuzzer")
+    rows = [line.split(",") for line in list_texts["special1A.txt"].splitlines()]
+    several = [(r[0], r[1].strip('"')) for r in rows if len(r) >= 2 and " " in r[1]]
+    for word, phonetic in several[::max(1, len(several) // 200)] + [
+            ("เล็กๆ", "lék lék"), ("กรุงเทพฯ", "kruŋ thêep"), ("", "a b"), ("ก", ""),
+            ("ก", "a b c d"), ("abc", "a b")]:
+        division.add(b"\x00" + utf16(word) + MARK + utf16(phonetic))
+
     # The tables cut to the rows the texts use (and the remarks at the top),
     # so that inputs stay small and mutations reach the rows that act.
     japanese = Corpus(out, "japanese_fuzzer")

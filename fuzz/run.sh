@@ -15,8 +15,8 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-300}
 shift || true
-all=(comma_text_fuzzer text_file_fuzzer convert_thai_fuzzer japanese_fuzzer kanji_fuzzer
-     settings_fuzzer cli_lines_fuzzer)
+all=(comma_text_fuzzer text_file_fuzzer convert_thai_fuzzer listed_word_division_fuzzer
+     japanese_fuzzer kanji_fuzzer settings_fuzzer cli_lines_fuzzer)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 

@@ -7,17 +7,20 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "cell_output.h"
 #include "commands.h"
 #include "input_lines.h"
 #include "json_out.h"
 #include "parallel_lines.h"
 #include "pipeline/convert_thai.h"
+#include "pipeline/syllable_cells.h"
 #include "text/text_file.h"
 #include "text/utf8_write.h"
 #include "pipeline/word_lists.h"
@@ -40,6 +43,7 @@ struct ThaiCommandArgs {
   std::vector<std::string> texts;
   std::string dataFolder;
   bool json = false;
+  std::string format = "text";  // --format: the five lines, or "tsv", a line per syllable
   bool lineBuffered = false;
   int jobs = DefaultJobs();
   ConversionOptions options;  // set by the flags of the option table
@@ -68,8 +72,17 @@ void AppendText(const ThaiConversion& result, std::string& out) {
 // The rows of a conversion as the JSON array's elements, written as they come.
 class JsonRows final : public RowSink {
  public:
-  void Clear() { json_.clear(); }
+  void Clear() {
+    json_.clear();
+    kept_ = 0;
+  }
   void Take(const SyllableRow& row) override {
+    // Kept too, for the cells; the room of earlier lines' rows is used again.
+    if (kept_ == rows_.size())
+      rows_.push_back(row);
+    else
+      rows_[kept_] = row;
+    ++kept_;
     if (!json_.empty()) json_ += ',';
     json_ += "{\"rule\":";
     char digits[16];
@@ -86,9 +99,12 @@ class JsonRows final : public RowSink {
     json_ += '}';
   }
   const std::string& Json() const { return json_; }
+  std::span<const SyllableRow> Rows() const { return {rows_.data(), kept_}; }
 
  private:
   std::string json_;
+  std::vector<SyllableRow> rows_;
+  size_t kept_ = 0;
 };
 
 // One JSON object on one line, its fields in the order documented in --help.
@@ -109,27 +125,37 @@ void AppendJson(TextView input, const ThaiConversion& result, const JsonRows& ro
   AppendJsonKey(out, "rows");
   out += '[';
   out += rows.Json();
-  out += "]}\n";
+  out += "],";
+  AppendJsonKey(out, "cells");
+  AppendCellsJson(SyllableCells(rows.Rows()), out);
+  out += "}\n";
 }
 
-// Converts one input line at a time and writes its output: the five lines, or
-// one JSON object. One per thread: it keeps its buffers from line to line.
+enum class OutputFormat { Text, Json, Tsv };
+
+// Converts one input line at a time and writes its output: the five lines, one
+// JSON object, or a line per syllable. One per thread: it keeps its buffers
+// from line to line.
 class ThaiLineConverter {
  public:
-  ThaiLineConverter(const ThaiWordLists& lists, const ThaiOptions& opts, bool json)
-      : lists_(lists), opts_(opts), json_(json) {}
+  ThaiLineConverter(const ThaiWordLists& lists, const ThaiOptions& opts, OutputFormat format)
+      : lists_(lists), opts_(opts), format_(format) {}
 
-  // Appends the output of utf8 to out, a blank line before it when out already
-  // holds a result (text output). False, and nothing written, when utf8 is
-  // not valid UTF-8.
-  bool Convert(std::string_view utf8, ChunkOutput& out) {
+  // Appends the output of utf8, input number (line or argument) number, to
+  // out, a blank line before it when out already holds a result (text output).
+  // False, and nothing written, when utf8 is not valid UTF-8.
+  bool Convert(std::string_view utf8, long number, ChunkOutput& out) {
     if (!Utf8ToTextInto(utf8, decoded_)) return false;
     const TextView input = TrimmedView(decoded_);
     ThaiConversion result;
-    if (json_) {
+    if (format_ == OutputFormat::Json) {
       rows_.Clear();
       if (!input.empty()) result = ConvertThai(input, lists_, opts_, rows_);
       AppendJson(input, result, rows_, out.text);
+    } else if (format_ == OutputFormat::Tsv) {
+      rows_.Clear();
+      if (!input.empty()) result = ConvertThai(input, lists_, opts_, rows_);
+      AppendCellsTsv(number, SyllableCells(rows_.Rows()), out.text);
     } else {
       if (!input.empty()) result = ConvertThai(input, lists_, opts_);
       if (out.results > 0) out.text += '\n';  // a blank line between results
@@ -142,7 +168,7 @@ class ThaiLineConverter {
  private:
   const ThaiWordLists& lists_;
   const ThaiOptions opts_;
-  const bool json_;
+  const OutputFormat format_;
   Text decoded_;
   JsonRows rows_;
 };
@@ -170,10 +196,10 @@ class ThaiRun {
     failed_ = !lists_.ExceptionPresent();
 
     if (!args_.texts.empty()) {
-      ThaiLineConverter converter(lists_, opts_, args_.json);
+      ThaiLineConverter converter(lists_, opts_, Format());
       for (size_t i = 0; i < args_.texts.size(); ++i) {
         ChunkOutput out;
-        if (!converter.Convert(args_.texts[i], out))
+        if (!converter.Convert(args_.texts[i], static_cast<long>(i + 1), out))
           out.bad.push_back({"argument " + std::to_string(i + 1), kNotUtf8Message});
         Write(out);
       }
@@ -198,9 +224,9 @@ class ThaiRun {
     ConvertLinesInChunks(
         streams_.in, options,
         [this]() -> LineConverter {
-          auto converter = std::make_shared<ThaiLineConverter>(lists_, opts_, args_.json);
+          auto converter = std::make_shared<ThaiLineConverter>(lists_, opts_, Format());
           return [converter](std::string_view line, long number, ChunkOutput& out) {
-            if (!converter->Convert(line, out))
+            if (!converter->Convert(line, number, out))
               out.bad.push_back({"line " + std::to_string(number), kNotUtf8Message});
           };
         },
@@ -210,9 +236,15 @@ class ThaiRun {
         });
   }
 
+  OutputFormat Format() const {
+    if (args_.json) return OutputFormat::Json;
+    return args_.format == "tsv" ? OutputFormat::Tsv : OutputFormat::Text;
+  }
+
   // Writes a chunk's output, and tells about its inputs that were not converted.
   void Write(ChunkOutput& out) {
-    if (!args_.json && printed_ > 0 && out.results > 0) streams_.out << '\n';
+    // The five lines of one result stand apart from the next by a blank line.
+    if (Format() == OutputFormat::Text && printed_ > 0 && out.results > 0) streams_.out << '\n';
     streams_.out.write(out.text.data(), static_cast<std::streamsize>(out.text.size()));
     printed_ += out.results;
     for (const BadInput& bad : out.bad) badInputs_.Add(bad.where, bad.why);
@@ -245,7 +277,16 @@ void AddThaiCommand(CLI::App& app, CommandAction& action) {
                   "Thai text to convert; several TEXTs are converted one by one");
   cmd->add_flag("--json", args->json,
                 "Print one JSON object per input: input, presegmented, syllables, phonetic, "
-                "katakana, rules, and rows [{rule, thai, phonetic, katakana}]");
+                "katakana, rules, rows [{rule, thai, phonetic, katakana}], and cells "
+                "[{thai, phonetic, katakana, rule}], one per syllable");
+  cmd->add_option("--format", args->format,
+                  "text: the five lines (default); tsv: one line per syllable, tab-separated: "
+                  "input number (line or argument), Thai, phonetic, katakana, rule. A listed "
+                  "word is one line per syllable (a syllable that only shares the letter "
+                  "before it has an empty Thai field); a number read out is one line")
+      ->check(CLI::IsMember({"text", "tsv"}))
+      ->type_name("text|tsv")
+      ->excludes("--json");
   AddOptionFlags(*cmd, OptionPage::Thai, args->options);
   cmd->add_option("-j,--jobs", args->jobs,
                   "Lines of standard input converted in parallel on N threads; the output is "

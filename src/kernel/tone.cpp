@@ -4,6 +4,7 @@
 #include <array>
 
 #include "kernel/thai_letters.h"
+#include "text/text_file.h"
 
 namespace quorvel {
 namespace {
@@ -76,6 +77,17 @@ ToneSign ToneSigns(Tone tone, const ThaiOptions& opts) {
   if (index >= kSigns.size()) return {};
   const SignRow& row = kSigns[index];
   return {row.diacritic, opts.toneArrows ? row.arrow : TextView{}};
+}
+
+int ToneOfPhonetic(TextView phonetic) {
+  bool letter = false;
+  for (const char16_t c : DecomposeMarks(phonetic)) {
+    for (size_t tone = 2; tone < kSigns.size(); ++tone)
+      if (kSigns[tone].diacritic[0] == c) return static_cast<int>(tone);
+    // Latin letters, and the IPA letters (ɛ ɔ ə ɯ ʉ ŋ ʔ ...).
+    if ((c >= u'a' && c <= u'z') || c == u'\u014B' || (c >= 0x0250 && c <= 0x02AF)) letter = true;
+  }
+  return letter ? 1 : 0;
 }
 
 }  // namespace quorvel

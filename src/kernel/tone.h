@@ -25,4 +25,10 @@ struct ToneSign {
 };
 ToneSign ToneSigns(Tone tone, const ThaiOptions& opts);
 
+// The tone a syllable of phonetic text shows: the tone of its first tone
+// diacritic, 1 (mid) for a reading with none, 0 for text that is no reading
+// (no Latin or IPA letter: a digit, a sign passed through).
+//   ToneOfPhonetic(u"khráp") == 4;  ToneOfPhonetic(u"maa") == 1;  ToneOfPhonetic(u",") == 0
+int ToneOfPhonetic(TextView phonetic);
+
 }  // namespace quorvel

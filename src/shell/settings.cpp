@@ -41,6 +41,7 @@ constexpr IntKey kIntKeys[] = {
 };
 constexpr char16_t kFontKey[] = u"IPAFont";
 constexpr char16_t kFirstTabKey[] = u"FTK_Flg";
+constexpr char16_t kToneColorKey[] = u"ToneColor_Flg";  // last: it came after the options
 
 // Reads a flag: on exactly for "1"; an empty or missing value keeps it.
 void ApplyFlag(const std::vector<Text>& lines, TextView key, auto&& set) {
@@ -169,6 +170,7 @@ void ApplySettingsLines(const std::vector<Text>& lines, Settings& settings) {
   ApplyFlag(lines, kFirstTabKey, [&](bool on) { settings.FTK_Flg = on; });
   for (const OptionRow& row : OptionTable())
     ApplyFlag(lines, row.settingsKey, [&](bool on) { row.SetOn(settings.options, on); });
+  ApplyFlag(lines, kToneColorKey, [&](bool on) { settings.ToneColor_Flg = on; });
 }
 
 SettingsLoadResult LoadSettings(const std::filesystem::path& systemFolder, Settings& settings) {
@@ -206,6 +208,7 @@ Text FormatSettings(const Settings& settings) {
   out += FlagLine(kFirstTabKey, settings.FTK_Flg);
   for (const OptionRow& row : OptionTable())
     out += FlagLine(row.settingsKey, row.IsOn(settings.options));
+  out += FlagLine(kToneColorKey, settings.ToneColor_Flg);
   return out;
 }
 

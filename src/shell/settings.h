@@ -29,6 +29,10 @@ struct Settings {
   Text IPAFont = u"Segoe UI";
   bool FTK_Flg = true;  // open on the first tab
   ConversionOptions options;  // the option check boxes (shell/option_table.h)
+  // Display only, no conversion option: the syllable view colours each
+  // phonetic by its tone. Its line comes after every option's line, so a file
+  // written before it reads as on.
+  bool ToneColor_Flg = true;
 
   friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -65,8 +69,8 @@ struct SettingsLoadResult {
 // settings. Missing or unreadable: settings stay as they are.
 SettingsLoadResult LoadSettings(const std::filesystem::path& systemFolder, Settings& settings);
 
-// The eleven lines in their fixed order, then Official_Flg, each ended by CR
-// LF. The window puts its place now into MainLeft/MainTop and whether the first
+// The eleven lines in their fixed order, then Official_Flg and ToneColor_Flg,
+// each ended by CR LF. The window puts its place now into MainLeft/MainTop and whether the first
 // tab is active now into FTK_Flg before saving.
 Text FormatSettings(const Settings& settings);
 

@@ -1,6 +1,8 @@
 #include "text/text_file.h"
 
+#include <unicode/normalizer2.h>
 #include <unicode/ucnv.h>
+#include <unicode/unistr.h>
 #include <unicode/ustring.h>
 
 #include <cerrno>
@@ -201,6 +203,17 @@ std::string TextToUtf8(TextView text) {
   if (U_FAILURE(status)) return {};
   out.resize(static_cast<size_t>(len));
   return out;
+}
+
+Text DecomposeMarks(TextView text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+  if (U_FAILURE(status)) return Text(text);
+  // A read-only alias of the letters, not a copy.
+  const icu::UnicodeString in(false, text.data(), static_cast<int32_t>(text.size()));
+  const icu::UnicodeString out = nfd->normalize(in, status);
+  if (U_FAILURE(status)) return Text(text);
+  return Text(out.getBuffer(), static_cast<size_t>(out.length()));
 }
 
 }  // namespace quorvel

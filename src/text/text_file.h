@@ -44,4 +44,8 @@ std::string TextToUtf8(TextView text);
 bool Utf8ToTextInto(std::string_view utf8, Text& text);
 void AppendUtf8(std::string& out, TextView text);
 
+// The text with each accented letter written as its letter and its combining
+// marks (Unicode NFD): á as a and U+0301, as the word lists write tones.
+Text DecomposeMarks(TextView text);
+
 }  // namespace quorvel

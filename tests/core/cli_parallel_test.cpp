@@ -17,6 +17,7 @@
 #include "json_out.h"
 #include "parallel_lines.h"
 #include "pipeline/convert_thai.h"
+#include "pipeline/syllable_cells.h"
 #include "pipeline/word_lists.h"
 #include "text/comma_text.h"
 #include "text/text_file.h"
@@ -88,13 +89,19 @@ std::string NlohmannObject(TextView input, const ThaiWordLists& lists, const Tha
                     {"thai", TextToUtf8(row.thai)},
                     {"phonetic", TextToUtf8(row.phonetic)},
                     {"katakana", TextToUtf8(row.katakana)}});
-  const nlohmann::ordered_json object = {{"input", TextToUtf8(input)},
+  nlohmann::ordered_json object = {{"input", TextToUtf8(input)},
                                          {"presegmented", TextToUtf8(result.presegmented)},
                                          {"syllables", TextToUtf8(result.syllables)},
                                          {"phonetic", TextToUtf8(result.phonetic)},
                                          {"katakana", TextToUtf8(result.katakana)},
                                          {"rules", TextToUtf8(result.rules)},
-                                         {"rows", std::move(rows)}};
+                                         {"rows", std::move(rows)},
+                                         {"cells", nlohmann::ordered_json::array()}};
+  for (const SyllableCell& cell : SyllableCells(table.Rows()))
+    object["cells"].push_back({{"thai", TextToUtf8(cell.thai)},
+                               {"phonetic", TextToUtf8(cell.phonetic)},
+                               {"katakana", TextToUtf8(cell.katakana)},
+                               {"rule", cell.rule}});
   return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 

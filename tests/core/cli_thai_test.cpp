@@ -101,6 +101,39 @@ TEST_F(ThaiCommand, JsonRowsCarryTheRuleAsANumber) {
   EXPECT_EQ(o["rows"], rows);
 }
 
+// A listed word is one row of --json but a cell per syllable; --format tsv
+// prints the cells, numbered by their input line.
+TEST_F(ThaiCommand, CellsDivideListedWordsInJsonAndTsv) {
+  const CliResult json = RunThai({"--json", "--data", Data()}, "ลังปาก\n");
+  ASSERT_EQ(json.status, 0) << json.err;
+  const nlohmann::json o = JsonLines(json.out).at(0);
+  EXPECT_EQ(o["rows"].size(), 1u);
+  const nlohmann::json cells = nlohmann::json::array(
+      {{{"thai", "ลัง"}, {"phonetic", "laŋ"}, {"katakana", "ラン"}, {"rule", 500}},
+       {{"thai", "ปาก"}, {"phonetic", "pàak"}, {"katakana", "パーック_"}, {"rule", 500}}});
+  // The katakana of this row has no blank: one cell then, its readings whole.
+  EXPECT_EQ(o["cells"].size(), 1u) << o["cells"].dump();
+
+  WriteUtf16Le(data_.Path() / "tdata" / "special1A.txt",
+               {u"ลังปาก,\"laŋ pàak\",\"ラング パーック_\",1"});
+  const CliResult divided = RunThai({"--json", "--data", Data()}, "ลังปาก\n");
+  EXPECT_EQ(JsonLines(divided.out).at(0)["cells"], cells);
+
+  const CliResult tsv = RunThai({"--format", "tsv", "--data", Data()}, "สบาย\n\nลังปาก a\tb\n");
+  EXPECT_EQ(tsv.status, 0) << tsv.err;
+  EXPECT_EQ(tsv.out,
+            "1\tส\tsa\tサ\t201\n"
+            "1\tบาย\tbaay\tバーイ\t160\n"
+            "3\tลัง\tlaŋ\tラン\t500\n"
+            "3\tปาก\tpàak\tパーック_\t500\n"
+            "3\ta\ta\ta\t0\n"
+            "3\t\\t\t\\t\t\\t\t0\n"
+            "3\tb\tb\tb\t0\n");
+  EXPECT_EQ(RunThai({"--format", "tsv", "--data", Data(), "สบาย", "ลังปาก"}).out.substr(0, 2), "1\t");
+  EXPECT_NE(RunThai({"--format", "tsv", "--json", "--data", Data(), "สบาย"}).status, 0);
+  EXPECT_NE(RunThai({"--format", "csv", "--data", Data(), "สบาย"}).status, 0);
+}
+
 TEST_F(ThaiCommand, EachInputLineGivesOneResultAndBadLinesAreToldByNumber) {
   const std::string input =
       "\xEF\xBB\xBFสบาย\r\n"  // byte-order mark, CR LF

@@ -129,18 +129,19 @@ TEST_F(SettingsFile, NoFileKeepsTheDefaults) {
   EXPECT_EQ(s.SubFontSize, 30);
 }
 
-TEST_F(SettingsFile, SavedFileIsTheElevenLinesAndOfficialFlgInUtf8WithCrLf) {
+TEST_F(SettingsFile, SavedFileIsTheElevenLinesOfficialFlgAndToneColorFlgInUtf8WithCrLf) {
   Settings s = SetDefaults();
   s.MainLeft = 0;
   s.MainTop = 33;
   s.IPAFont = u"ＭＳ ゴシック";
   s.FTK_Flg = false;
   s.options.thai.shortStopKana = true;
+  s.ToneColor_Flg = false;
   ASSERT_TRUE(SaveSettings(folder_, s));
   EXPECT_EQ(ReadBytes(),
             "MainLeft,0\r\nMainTop,33\r\nSubFontSize,12\r\nIPAFont,\"ＭＳ ゴシック\"\r\n"
             "FTK_Flg,0\r\nN_Flg,1\r\nAO_Flg,0\r\nNo_Arrow_Flg,0\r\nNo_Bar_Flg,1\r\n"
-            "Yoko_Flg,0\r\nTsu_Flg,1\r\nOfficial_Flg,0\r\n");
+            "Yoko_Flg,0\r\nTsu_Flg,1\r\nOfficial_Flg,0\r\nToneColor_Flg,0\r\n");
 }
 
 // Official_Flg came after the eleven lines: a file written before it reads
@@ -160,6 +161,23 @@ TEST_F(SettingsFile, OfficialFlgIsOffUnlessItsLineSaysOne) {
   EXPECT_FALSE(Load().options.japanese.officialSpelling);
 }
 
+// ToneColor_Flg came after Official_Flg: a file written before it keeps the
+// tone colours on; only its own line turns them off.
+TEST_F(SettingsFile, ToneColorFlgIsOnUnlessItsLineSaysOtherwise) {
+  const std::string twelve =
+      "MainLeft,1\r\nMainTop,2\r\nSubFontSize,12\r\nIPAFont,\"Segoe UI\"\r\nFTK_Flg,1\r\n"
+      "N_Flg,1\r\nAO_Flg,1\r\nNo_Arrow_Flg,0\r\nNo_Bar_Flg,1\r\nYoko_Flg,0\r\nTsu_Flg,0\r\n"
+      "Official_Flg,1\r\n";
+  WriteBytes(twelve);
+  EXPECT_TRUE(Load().ToneColor_Flg);
+  WriteBytes(twelve + "ToneColor_Flg,0\r\n");
+  Settings s = Load();
+  EXPECT_FALSE(s.ToneColor_Flg);
+  EXPECT_TRUE(s.options.japanese.officialSpelling);
+  WriteBytes(twelve + "ToneColor_Flg,1\r\n");
+  EXPECT_TRUE(Load().ToneColor_Flg);
+}
+
 TEST_F(SettingsFile, RoundTripKeepsEverySetting) {
   Settings s;
   s.MainLeft = -7;
@@ -174,6 +192,7 @@ TEST_F(SettingsFile, RoundTripKeepsEverySetting) {
   s.options.thai.typeB = true;
   s.options.thai.shortStopKana = true;
   s.options.japanese.officialSpelling = true;
+  s.ToneColor_Flg = false;
   ASSERT_TRUE(SaveSettings(folder_, s));
   EXPECT_EQ(Load(), s);
 
@@ -199,7 +218,7 @@ TEST_F(SettingsFile, SaveReplacesTheWholeFile) {
   EXPECT_EQ(bytes,
             "MainLeft,-100\r\nMainTop,-100\r\nSubFontSize,12\r\nIPAFont,\"Segoe UI\"\r\n"
             "FTK_Flg,1\r\nN_Flg,1\r\nAO_Flg,0\r\nNo_Arrow_Flg,0\r\nNo_Bar_Flg,1\r\n"
-            "Yoko_Flg,0\r\nTsu_Flg,0\r\nOfficial_Flg,0\r\n");
+            "Yoko_Flg,0\r\nTsu_Flg,0\r\nOfficial_Flg,0\r\nToneColor_Flg,1\r\n");
 }
 
 // Files written by hand or by other tools: any encoding the reading rules

@@ -1,5 +1,6 @@
 // The main window driven as a user would: clicks, typing, Enter, and what
 // lands in the fields, the boxes, the clipboard and the settings file.
+#include "shell/gui/cell_view.h"
 #include "shell/gui/main_window.h"
 
 #include <QApplication>
@@ -170,7 +171,7 @@ class MainWindowTest : public QObject {
     MainWindow& w = Open();
     const int compact = w.height();
     Click(window_->OptionButton());
-    QCOMPARE(w.height(), w.ClientHeightFor(430));
+    QCOMPARE(w.height(), w.ClientHeightFor(430 + ThaiPage::kCellViewHeight));
     QCOMPARE(window_->OptionButton()->text(), QStringLiteral("Close"));
     QVERIFY(Box(&ThaiOptions::shortStopKana)->isVisible());
     QVERIFY(Thai().OptionPanel()->height() > 150);
@@ -440,7 +441,7 @@ class MainWindowTest : public QObject {
     Click(Japanese().RomajiToPhoneticButton());
     QCOMPARE(Japanese().PhoneticField()->text(), QStringLiteral("kaa naa ta"));
     QVERIFY(w.close());
-    QVERIFY(folders_->Read("sys/Quorvel.rng").endsWith("\r\nTsu_Flg,0\r\nOfficial_Flg,0\r\n"));
+    QVERIFY(folders_->Read("sys/Quorvel.rng").endsWith("\r\nTsu_Flg,0\r\nOfficial_Flg,0\r\nToneColor_Flg,1\r\n"));
     window_.reset();
 
     // A file from before the option (eleven lines) leaves the box clear.
@@ -449,7 +450,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!Box(&JapaneseOptions::officialSpelling)->isChecked());
     Click(Box(&JapaneseOptions::officialSpelling));
     QVERIFY(window_->close());
-    QVERIFY(folders_->Read("sys/Quorvel.rng").endsWith("\r\nOfficial_Flg,1\r\n"));
+    QVERIFY(folders_->Read("sys/Quorvel.rng").endsWith("\r\nOfficial_Flg,1\r\nToneColor_Flg,1\r\n"));
   }
 
   void secondStepWithoutItsTableChangesNothing() {
@@ -668,8 +669,8 @@ class MainWindowTest : public QObject {
     const QByteArray file = folders_->Read("sys/Quorvel.rng");
     QVERIFY2(file.startsWith("MainLeft,-30\r\nMainTop,20\r\nSubFontSize,12\r\n"), file.constData());
     QVERIFY(file.contains("\r\nFTK_Flg,0\r\nN_Flg,0\r\n"));
-    QVERIFY(file.endsWith("\r\nTsu_Flg,1\r\nOfficial_Flg,0\r\n"));
-    QCOMPARE(file.count("\r\n"), 12);
+    QVERIFY(file.endsWith("\r\nTsu_Flg,1\r\nOfficial_Flg,0\r\nToneColor_Flg,1\r\n"));
+    QCOMPARE(file.count("\r\n"), 13);
     window_.reset();
 
     // The next start: centred (negative left edge), second tab, the boxes as left.
@@ -799,8 +800,9 @@ class MainWindowTest : public QObject {
     QVERIFY(katakana->mapTo(&w, QPoint(0, katakana->height())).y() <= window_->BottomBar()->y());
   }
 
-  // Taller than compact, the fields take the height; tall enough, the lower
-  // panels show whole and "Option" says "Close"; lower again, they hide.
+  // Taller than compact, the result area (the syllable view under the fields)
+  // takes the height; tall enough, the lower panels show whole and "Option"
+  // says "Close"; lower again, they hide.
   void heightGoesToTheFieldsAndThePanels() {
     MainWindow& w = Open();
     const int compact = w.height();
@@ -808,7 +810,8 @@ class MainWindowTest : public QObject {
     w.resize(w.width(), compact + 60);
     QVERIFY(!w.OptionsShown());
     QVERIFY(Thai().OptionPanel()->isHidden());
-    QVERIFY(Thai().Katakana()->height() > designedKatakana);
+    QVERIFY(Thai().Katakana()->height() >= designedKatakana);
+    QVERIFY(Thai().Cells()->height() > 0);
     QVERIFY(Thai().Katakana()->geometry().bottom() < Thai().UpperPanel()->height());
     QCOMPARE(window_->OptionButton()->text(), QStringLiteral("Option"));
 
@@ -818,7 +821,9 @@ class MainWindowTest : public QObject {
     QVERIFY(window_->OptionButton()->isChecked());
     QCOMPARE(Thai().UpperPanel()->height(), ThaiPage::kUpperHeight);
     QCOMPARE(Thai().Katakana()->height(), designedKatakana);
-    QVERIFY(Thai().OptionPanel()->height() > 400);  // the result area takes the rest
+    // The option panel shows whole, and the syllable view takes the rest.
+    QCOMPARE(Thai().OptionPanel()->height(), ThaiPage::kOptionPanelHeight);
+    QVERIFY(Thai().Cells()->height() > 200);
     QVERIFY(Box(&ThaiOptions::shortStopKana)->isVisible());
 
     Click(window_->OptionButton());  // Close: compact again

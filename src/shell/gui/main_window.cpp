@@ -38,7 +38,8 @@ namespace {
 // opens it to.
 constexpr int kDesignedClientWidth = 634;
 constexpr int kOuterWidth = 650;
-constexpr int kExpandedOuterHeight = 430;
+// Expanded: the option panels, and the Thai page's syllable view under them.
+constexpr int kExpandedOuterHeight = 430 + ThaiPage::kCellViewHeight;
 constexpr int kBottomBarHeight = 45;
 constexpr int kCounterLeft = 380;
 

@@ -6,9 +6,13 @@
 #include <QLabel>
 #include <QShortcut>
 #include <QToolButton>
+#include <QVBoxLayout>
 
+#include "kernel/tone.h"
 #include "pipeline/convert_thai.h"
+#include "pipeline/syllable_cells.h"
 #include "pipeline/word_lists.h"
+#include "shell/gui/cell_view.h"
 #include "shell/gui/clipboard_copy.h"
 #include "shell/gui/copy_font.h"
 #include "shell/gui/edit_field.h"
@@ -40,6 +44,7 @@ ThaiPage::ThaiPage(Settings& settings, const DataPaths& paths, const FailureRepo
   BuildUpperPanel(upper);
   PanelBuilder lower(optionPanel_, kDesignedPageWidth);
   BuildOptionPanel(lower);
+  BuildCellView();
   richCopy_ = std::make_unique<RichCopy>(upperPanel_, QPoint(16, 104));
   upper.SpreadRows(kUpperHeight);
   Connect();
@@ -90,6 +95,34 @@ void ThaiPage::BuildOptionPanel(PanelBuilder& panel) {
   optionBoxes_ = std::make_unique<OptionBoxes>(panel, kThaiOptionBoxes, settings_);
   panel.Label(u"調整方法：", {248, 120});
   panel.Label(u"タイ語欄で音節の区切りを半角スペースで調整して下さい", {258, 140});
+  toneColorBox_ = panel.Check(u"発音記号を声調で色分けする", {16, 156});
+  toneColorBox_->setChecked(settings_.ToneColor_Flg);
+  // The legend: each tone's name in its colour.
+  QString legend = QStringLiteral("声調：");
+  for (int tone = 1; tone <= 5; ++tone)
+    legend += QStringLiteral("<span style=\"color:%1\">%2</span> ")
+                  .arg(ToneColor(tone).name(), ToneName(tone));
+  QLabel* legendLabel = panel.Label(u"", {258, 158});
+  legendLabel->setTextFormat(Qt::RichText);
+  legendLabel->setText(legend.trimmed());
+  legendLabel->adjustSize();
+}
+
+// Under the option panel: the syllable view, taking the rest of the page.
+void ThaiPage::BuildCellView() {
+  // Both stretch; the option panel stops at its height and the view takes the
+  // rest. The compact window squeezes both to nothing.
+  auto* page = static_cast<QVBoxLayout*>(layout());
+  optionPanel_->setMaximumHeight(kOptionPanelHeight);
+  cellView_ = new CellView(this);
+  cellView_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+  cellView_->setMinimumHeight(0);
+  cellView_->SetToneColors(settings_.ToneColor_Flg);
+  page->addWidget(cellView_, 1);
+  connect(toneColorBox_, &QCheckBox::toggled, this, [this](bool on) {
+    settings_.ToneColor_Flg = on;
+    cellView_->SetToneColors(on);
+  });
 }
 
 void ThaiPage::Connect() {
@@ -138,6 +171,7 @@ void ThaiPage::SetFonts() {
   ruleNumbers_->setFont(WindowFont());
   thaiInput_->SetTyping(EditField::Typing::Thai);
   richCopy_->SetFont(PointFont(ipa, settings_.SubFontSize));
+  cellView_->SetFonts(PointFont(thai, 14), PointFont(ipa, 12), WindowFont());
 }
 
 void ThaiPage::FocusInput() { thaiInput_->setFocus(); }
@@ -163,7 +197,8 @@ void ThaiPage::ConvertThai() {
       for (const Text& warning : load.warnings) lines << ToQ(warning);
       report_.DataProblem(paths_.tdataFolder, lines.join(u'\n'), false);
     }
-    const ThaiConversion out = quorvel::ConvertThai(input, load.lists, options);
+    SyllableTable rows;
+    const ThaiConversion out = ConvertThaiWithRows(input, load.lists, options, rows);
     presegmented_->setText(ToQ(out.presegmented));
     syllables_->setText(ToQ(out.syllables));
     phonetic_->setText(ToQ(out.phonetic));
@@ -173,6 +208,7 @@ void ThaiPage::ConvertThai() {
     // shows its start, as the edit controls of the first version did.
     for (OutputField* f : {presegmented_, syllables_, phonetic_, katakana_, ruleNumbers_})
       f->setCursorPosition(0);
+    cellView_->SetCells(SyllableCells(rows.Rows()));
   });
 }
 
@@ -212,6 +248,7 @@ void ThaiPage::SetCopyFamily(const QString& family) {
   f = richCopy_->Font();
   f.setFamily(family);
   richCopy_->SetFont(f);
+  cellView_->SetFonts(syllables_->font(), phonetic_->font(), WindowFont());
 }
 
 void ThaiPage::ShowOptionPanel(bool shown) { ShowLowerPanel(panels_, kUpperHeight, shown); }
@@ -219,6 +256,7 @@ void ThaiPage::ShowOptionPanel(bool shown) { ShowLowerPanel(panels_, kUpperHeigh
 void ThaiPage::Clear() {
   thaiInput_->clear();
   for (OutputField* f : {syllables_, phonetic_, katakana_, ruleNumbers_, presegmented_}) f->clear();
+  cellView_->Clear();
   thaiInput_->setFocus();
 }
 

@@ -1,6 +1,7 @@
 // The first tab, "タイ語発音変換": Thai text in, its five result lines out
 // (pre-segmented input, syllables, phonetic line, katakana, rule numbers),
-// the copy buttons, the copy-font button and the Thai options.
+// the copy buttons, the copy-font button and the Thai options; under them the
+// syllable view (shell/gui/cell_view.h), its tone colours' legend and box.
 #pragma once
 
 #include <QWidget>
@@ -17,6 +18,7 @@ class QToolButton;
 
 namespace quorvel {
 
+class CellView;
 class EditField;
 class FailureReport;
 class OptionBoxes;
@@ -30,6 +32,11 @@ class ThaiPage : public QWidget {
  public:
   // The upper panel, which shows in the compact window too.
   static constexpr int kUpperHeight = 152;
+  // The option panel, as high as the designed window gives it; the syllable
+  // view takes what the page has below it.
+  static constexpr int kOptionPanelHeight = 180;
+  // What the expanded window adds for the syllable view.
+  static constexpr int kCellViewHeight = 230;
 
   // settings: the window's, read at each conversion and changed by the
   // option boxes and the font dialog.
@@ -66,6 +73,8 @@ class ThaiPage : public QWidget {
   QFrame* UpperPanel() const { return upperPanel_; }
   QFrame* OptionPanel() const { return optionPanel_; }
   QCheckBox* OptionBox(const OptionRow& option) const;
+  CellView* Cells() const { return cellView_; }
+  QCheckBox* ToneColorBox() const { return toneColorBox_; }
   const RichCopy& Copier() const { return *richCopy_; }
 
  signals:
@@ -88,6 +97,7 @@ class ThaiPage : public QWidget {
  private:
   void BuildUpperPanel(PanelBuilder& panel);
   void BuildOptionPanel(PanelBuilder& panel);
+  void BuildCellView();
   void Connect();
   void SetFonts();
   void GiveKeysAndOrder();
@@ -110,6 +120,8 @@ class ThaiPage : public QWidget {
   QToolButton* fontButton_ = nullptr;
   QToolButton* copyPhoneticButton_ = nullptr;
   QToolButton* copyKatakanaButton_ = nullptr;
+  CellView* cellView_ = nullptr;
+  QCheckBox* toneColorBox_ = nullptr;
   std::unique_ptr<OptionBoxes> optionBoxes_;
   std::vector<QWidget*> tabOrder_;
   std::unique_ptr<RichCopy> richCopy_;
